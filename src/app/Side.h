@@ -1,0 +1,9 @@
+#pragma once
+
+namespace glim {
+
+/// A side of the screen.
+enum class Side { Left, Right, Top, Bottom };
+using _eDirection = Side;
+
+}  // namespace glim
