@@ -37,7 +37,7 @@ void Director::fitViewport() {
 }
 
 Vec2 Director::convertToWorld(Vec2 pixel) const {
-    const Vec2 inViewport = Vec2(pixel.x, m_surfaceSize.height - pixel.y) - m_viewport.origin();
+    const Vec2 inViewport = pixel - m_viewport.origin();
     return {inViewport.x * m_visibleSize.width / m_viewport.width,
             inViewport.y * m_visibleSize.height / m_viewport.height};
 }

@@ -25,7 +25,7 @@ public:
     /// The pixels that the visible area covers, from the surface's bottom left.
     Rect getViewport() const { return m_viewport; }
     float getPixelsPerPoint() const { return m_viewport.height / m_visibleSize.height; }
-    /// From a pixel counted from the surface's top left.
+    /// From a pixel of the surface.
     Vec2 convertToWorld(Vec2 pixel) const;
 
     Scene* getRunningScene() const;
