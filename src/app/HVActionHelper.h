@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "app/Side.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Geometry.h"
 
 namespace glim {
@@ -61,17 +61,17 @@ Action* playScaleRotateInAction(Node* node, float delay = 0);
 
 /// Both park the node off the screen, and keep a framework node disabled until it has arrived.
 /// Returns the fall's 0.4 s, without the delay.
-float playFallFromSkyAction(Node* node, Vec2 target, float delay = 0, std::function<void()> callback = {});
+float playFallFromSkyAction(Node* node, Vec2 target, float delay = 0, Callback callback = {});
 /// Returns the delay and the move's 0.5 s.
-float playEaseMoveInScreenAction(Node* node, Side side, Vec2 target, float delay = 0,
-                                 std::function<void()> callback = {}, bool playSound = false);
+float playEaseMoveInScreenAction(Node* node, Side side, Vec2 target, float delay = 0, Callback callback = {},
+                                 bool playSound = false);
 /// Returns the delay and the move's 0.5 s.
 float playEaseMoveOutScreenAction(Node* node, Side side, bool removeWhenDone = false, float delay = 0,
                                   bool playSound = false);
 
 /// Stops all actions of a framework node and brings back its saved position, scale, rotation and opacity: at once below
 /// 0.01 s, else over the duration and then its z-order too. For any other node, not even the callback runs.
-void restoreNodeToSavedProperty(Node* node, float duration, std::function<void()> callback = {});
+void restoreNodeToSavedProperty(Node* node, float duration, Callback callback = {});
 
 /// Shows that a vertical list scrolls, by gliding from its end to its start; a named list only once a run.
 /// Returns the glide's time, or 0.

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "app/HVActionHelper.h"
 
 namespace glim {
@@ -26,7 +24,7 @@ void stopPropertyTip(Node* node, bool animated = false);
 /// A hand drags twice between two points of the host's space and rests for 5 s; the callback begins each time.
 /// A move time of 0 follows from the distance.
 QFSprite* playFingerDragTip(Node* host, Vec2 from, Vec2 to, float delay = 0, int times = kEndless,
-                            std::function<void()> callback = {}, float moveTime = 0);
+                            Callback callback = {}, float moveTime = 0);
 /// The same hand blinks at a point of the host's space; if it exists already, where it is.
 QFSprite* playFingerTouchTip(Node* host, Vec2 position, float pause);
 /// Ends both.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/Side.h"
+#include "engine/core/Callback.h"
 #include "engine/core/Geometry.h"
 
 namespace glim {
@@ -26,7 +27,7 @@ enum Tag : int { kDelayedCallTag = 1321, kTurnTag = 9921 };
 inline constexpr int kKeepZOrder = -1;
 
 /// A node has one pending call: a newer one replaces it, and stopping the node's actions cancels it.
-Action* delayExecuteWithNode(Node* node, float delay, std::function<void()> callback);
+Action* delayExecuteWithNode(Node* node, float delay, Callback callback);
 /// Plays a voice to its end, unless the last one is still speaking or, with a `minInterval`, was asked for too
 /// recently.
 void playVoice(const std::string& id, float delay = 0, float minInterval = 0);
@@ -35,7 +36,7 @@ void playVoice(const std::string& id, float delay = 0, float minInterval = 0);
 ParticleSystem* playParticle(const std::string& file, Node* parent, bool playSound = false);
 /// Hides a change behind a white cover: `onCovered` runs 0.5 s after the delay, and `onDone` 1 s after that.
 /// The cover goes with the scene, and then neither runs.
-void changeScene(std::function<void()> onCovered, std::function<void()> onDone, float delay = 0);
+void changeScene(Callback onCovered, Callback onDone, float delay = 0);
 
 /// The node keeps its place, size and angle on the screen, and its actions.
 void reorderNodeToOtherParent(Node* node, Node* newParent, int zOrder = kKeepZOrder);
@@ -59,7 +60,7 @@ void addTestLayerColorToNode(Node* node);
 bool isNodeIntersectsAnotherNode(Node* a, Node* b);
 /// The point is in pixels from the bottom left. The border and whatever lies outside count as transparent.
 bool isPointTransparentInImage(Vec2 point, const Image* image);
-/// Whether the point lies in the bounding box that the slot holds.
+/// Whether the point lies in the box of what the slot shows, as it is posed now.
 bool isPointInSkeletonBoundbox(Vec2 worldPoint, QFSkeletonAnimation* skeleton, const std::string& slotName);
 
 /// Plays the animations one after another on track 0. Returns the time at which the last has played once.

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/core/Object.h"
 
 namespace glim {
 
@@ -28,11 +30,8 @@ struct ConParam {
 };
 
 /// Plays sounds by their ids in the sound table. Delays and cut-offs are counted on a tick of 0.1 s.
-class TQAudioControllerT {
+class TQAudioControllerT : public Object {
 public:
-    TQAudioControllerT();
-    ~TQAudioControllerT();
-
     /// Returns the audio id, or -1 when the id has no row or one of its blocking ids is playing.
     /// An earlier sound of the same id plays on.
     int play(const std::string& id);
@@ -46,7 +45,7 @@ public:
     bool isPlaying(const std::string& id) const;
     /// Fades the id's latest sound. The callback runs even if there is none, and may outlive a scene.
     void setVolumeFadeTo(const std::string& id, float duration, float targetVolume, float delay = 0,
-                         bool stopWhenDone = false, std::function<void()> callback = {});
+                         bool stopWhenDone = false, Callback callback = {});
 
     void preloadOne(const std::string& id);
     void preload(const std::string& group);
@@ -61,6 +60,7 @@ public:
 
 private:
     void startTicking();
+    static void start(ConParam& param);
     void tick(float elapsed);
     bool isBlocked(const SoundTemplate& row) const;
     int chooseIndex(const std::string& id, const std::string& mode, int count);
