@@ -35,6 +35,9 @@ public:
     void setName(std::string_view name) { m_name = name; }
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
+    /// A number that is free for whoever made the node.
+    int getUserData() const { return m_userData; }
+    void setUserData(int value) { m_userData = value; }
 
     // Place. Rotation is in degrees, clockwise, and is stored as given.
 
@@ -227,6 +230,7 @@ private:
     int m_localZ = 0;
     float m_globalZ = 0;
     int m_tag = kNoTag;
+    int m_userData = 0;
     std::string m_name;
 };
 
