@@ -1,0 +1,211 @@
+// The game's emblem: the dale at dawn in a golden frame, over a ribbon with the title. Drawn round the frame's middle.
+import {
+  around,
+  ball,
+  BLUSH,
+  circle,
+  clipped,
+  CREAM,
+  darken,
+  ellipse,
+  glow,
+  GOLD,
+  GRASS,
+  heart,
+  INK,
+  LEAF,
+  LILAC,
+  line,
+  linear,
+  mirrored,
+  path,
+  pearl,
+  petalPath,
+  PINK,
+  place,
+  polar,
+  polygon,
+  RAINBOW,
+  raised,
+  rect,
+  scatter,
+  slab,
+  SNOW,
+  sparkle,
+  text,
+  times,
+  tube,
+  VIOLET,
+  WOOD,
+} from "#kit";
+
+const RADIUS = 178;
+
+const arch = (x, y, width, height, fill) =>
+  path(`M${x - width / 2} ${y}v${width / 2 - height}a${width / 2} ${width / 2} 0 0 1 ${width} 0V${y}Z`, fill);
+
+function tower(x, width, height, roofTone) {
+  const [eaves, peak] = [width * 0.68, -height - width * 1.25];
+  const roof = `M${-eaves} ${-height}Q${-width * 0.2} ${-height - width * 0.5} 0 ${peak}Q${width * 0.2} ${-height - width * 0.5} ${eaves} ${-height}Q0 ${8 - height} ${-eaves} ${-height}Z`;
+  return place(x, 0, [
+    rect(-width / 2, -height, width, height, tube(["#ffffff", "#dcc8f7"])),
+    line(`M0 ${peak}v-13`, GOLD[1], 2),
+    path(`M0 ${peak - 14}q8 0 16 5q-8 3 -16 5Z`, GOLD),
+    path(roof, tube(roofTone)),
+    arch(0, -height + width * 0.85, width * 0.36, width * 0.56, linear(GOLD)),
+  ]);
+}
+
+const castle = [
+  tower(0, 42, 122, PINK),
+  mirrored(tower(40, 26, 88, VIOLET)),
+  rect(-68, -50, 136, 50, linear(SNOW)),
+  times(7, (index) => slab(-48 + index * 16, -52, 10, 12, 2, "#fff")),
+  mirrored(tower(74, 32, 62, PINK)),
+  arch(0, 0, 36, 40, linear(GOLD)),
+  arch(0, 0, 27, 35, linear(PINK)),
+];
+
+const cloud = [
+  circle(-22, 0, 15, "#fff"),
+  circle(0, -9, 21, "#fff"),
+  circle(24, 0, 15, "#fff"),
+  rect(-22, 0, 46, 15, "#fff"),
+];
+const tree = (tone) => [
+  slab(0, -12, 8, 30, 3, WOOD),
+  circle(-15, -34, 17, ball(tone)),
+  circle(15, -34, 17, ball(tone)),
+  circle(0, -50, 22, ball(tone)),
+];
+const blossom = (radius, tone) => [
+  around(5, path(petalPath(radius, radius * 0.95), tone)),
+  circle(0, 0, radius * 0.27, ball(GOLD)),
+];
+
+const dale = [
+  rect(
+    -RADIUS,
+    -RADIUS,
+    2 * RADIUS,
+    2 * RADIUS,
+    linear([
+      [0, "#7cc6ff"],
+      [0.45, "#cdeaff"],
+      [0.7, "#ffe3f1"],
+    ]),
+  ),
+  RAINBOW.map((color, band) =>
+    circle(0, 50, 172 - band * 9, "none", { stroke: color, strokeWidth: 9.5, opacity: 0.8 }),
+  ),
+  glow(0, 10, 140, "#fffbe0", 0.95),
+  place(-122, -30, cloud),
+  place(128, -12, cloud, { scale: 0.85, flip: true }),
+  path("M-180 60Q-130 10 -70 50T60 44T180 40V180H-180Z", linear(["#d9c8fb", "#bfe9c9"])),
+  ellipse(0, 150, 230, 96, linear(GRASS)),
+  path("M-13 62C-24 90 30 96 -34 170H60C70 110 8 92 13 62Z", linear(CREAM)),
+  place(0, 66, castle),
+  place(-124, 92, tree(["#ffd9ec", PINK[0]])),
+  place(126, 94, tree(["#b6ea8c", LEAF[0]]), { scale: 0.9 }),
+  [-150, 56].map((left) => scatter(left + 200, 6, [left, 92, 100, 34], () => blossom(6, SNOW))),
+  sparkle(-84, -112, 11),
+  sparkle(72, -132, 8),
+];
+
+const crown = [
+  path(
+    polygon(
+      [
+        [-44, 14],
+        [-58, -40],
+        [-26, -16],
+        [0, -56],
+        [26, -16],
+        [58, -40],
+        [44, 14],
+      ],
+      5,
+    ),
+    GOLD,
+    { stroke: "#f09a1e", strokeWidth: 2.5 },
+  ),
+  slab(0, 14, 98, 15, 7, GOLD, { stroke: "#f09a1e", strokeWidth: 2.5 }),
+  mirrored(pearl(56, -40, 7.5)),
+  pearl(0, -55, 8.5),
+  heart(0, -11, 13),
+];
+
+const posy = [
+  [-50, 20, 75].map((rotate) => place(0, 0, path(petalPath(66, 30, 0.8), LEAF), { rotate })),
+  place(14, -40, blossom(21, LILAC)),
+  place(-4, -4, blossom(32, [BLUSH[0], PINK[0]])),
+];
+
+const frame = [
+  around(28, circle(0, -RADIUS - 17, 22, "#fff")),
+  around(28, circle(0, -RADIUS - 28, 3.5, PINK[0])),
+  circle(0, 0, RADIUS + 8, "none", { stroke: "#f09a1e", strokeWidth: 25 }),
+  circle(0, 0, RADIUS + 8, "none", { stroke: linear([GOLD[0], "#ffd45e", GOLD[1]]), strokeWidth: 20 }),
+  times(36, (index) => pearl(...polar(RADIUS + 8, index * 10 + 5), 5)),
+];
+
+const ribbon = [
+  mirrored([
+    path(
+      polygon(
+        [
+          [230, 150],
+          [352, 142],
+          [322, 186],
+          [356, 226],
+          [230, 234],
+        ],
+        6,
+      ),
+      linear([PINK[1], darken(PINK[1], 0.15)]),
+    ),
+    path("M230 234L282 204H230Z", darken(PINK[1], 0.45)),
+  ]),
+  path("M-282 118Q0 162 282 118V206Q0 250 -282 206Z", linear(["#ff94c5", PINK[1]])),
+  [126, 198].map((y) => line(`M-280 ${y}Q0 ${y + 44} 280 ${y}`, GOLD[0], 3)),
+];
+
+export const emblem = [
+  raised(frame, { lift: 8, blur: 8 }),
+  clipped(circle(0, 0, RADIUS - 3, "#fff"), dale),
+  place(0, -RADIUS - 26, raised(crown)),
+  mirrored(place(186, 98, posy)),
+  raised(ribbon),
+];
+
+/** The words on the ribbon, one letter to each step of `advance`, bent to follow it. */
+export function title(words, size, advances) {
+  const letters = [...words];
+  const widths = letters.map((letter) => advances(letter) * size);
+  const total = widths.reduce((sum, width) => sum + width);
+  const look = { size, fill: "#fff", outline: [darken(PINK[1], 0.3), 4.5] };
+  let left = -total / 2;
+  return letters.map((letter, index) => {
+    const x = left + widths[index] / 2;
+    left += widths[index];
+    return place(x, 183 - 22 * (x / 282) ** 2, text(0, 0, letter, look), { rotate: (-9 * x) / 282 });
+  });
+}
+
+export const appIcon = [
+  raised(slab(0, 0, 116, 116, 28, "#fff")),
+  clipped(slab(0, 0, 106, 106, 24, "#fff"), place(0, 8, dale, { scale: 0.38 })),
+];
+
+/** A butterfly seen from above, whose wings beat when it is squeezed across. */
+export const butterfly = (tone) => [
+  mirrored([
+    path("M2 2C26 2 40 18 32 32C22 44 4 28 2 2Z", tone, { stroke: "#fff", strokeWidth: 3 }),
+    path("M2 0C8 -34 44 -48 50 -28C54 -10 30 4 2 0Z", tone, { stroke: "#fff", strokeWidth: 3 }),
+    circle(34, -22, 6, "#fff", { opacity: 0.85 }),
+    circle(22, 22, 4, "#fff", { opacity: 0.85 }),
+    line("M1 -16Q3 -30 11 -35", INK, 2),
+  ]),
+  ellipse(0, 4, 5, 18, ball(VIOLET)),
+  circle(0, -15, 6.5, ball(VIOLET)),
+];

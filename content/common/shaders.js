@@ -1,0 +1,9 @@
+import { file } from "#pack";
+
+const GRAY = `void main() {
+    vec4 color = texture2D(u_texture, v_texCoord) * v_fragmentColor;
+    gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
+}
+`;
+
+export default [file("shader/gray.fsh", GRAY)];
