@@ -130,3 +130,7 @@ export function text(x, y, words, { size = 40, fill = INK, outline, align = "mid
   const look = attributes({ fontFamily, fontSize: size, textAnchor: align, fill, ...edge, ...style });
   return `<text x="${x}" y="${y + size * 0.35}" ${look}>${escapeXml(words)}</text>`;
 }
+
+/** Path data for a round-topped door or window that stands on the origin. */
+export const archPath = (width, height) =>
+  `M${-width / 2} 0V${width / 2 - height}a${width / 2} ${width / 2} 0 0 1 ${width} 0V0Z`;

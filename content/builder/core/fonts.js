@@ -14,7 +14,7 @@ async function convert(source) {
     if (code < 0xd800 || code > 0xdfff) everyCharacter += String.fromCharCode(code);
   }
   const woff = await readFile(createRequire(import.meta.url).resolve(source));
-  return subsetFont(woff, everyCharacter, { targetFormat: "truetype" });
+  return subsetFont(woff, everyCharacter, { targetFormat: "truetype", noLayoutClosure: true });
 }
 
 /** The cache entry of the "latin" or the "chinese" font. */
