@@ -2,6 +2,7 @@
 
 import { INK, outlined, pad, text } from "#kit";
 import { picture } from "#pack";
+import { salon } from "./people/hair.js";
 import { amara, kai, leo, lin, mirel, odessa, yonna } from "./people/looks.js";
 import { sparkle } from "./people/ornaments.js";
 import { GOLD, WHITE, at, both, clip, flat, layers, line, ovalPath, shade, shape, tint } from "./people/pen.js";
@@ -21,19 +22,37 @@ const TAB_SIZE = 72;
 const { head, nose, eyes, mouth } = partsOf(yonna());
 const face = { head, nose, eyes, mouth };
 
-/** Pale things would be lost on a white cell, so pale rails get a tinted ground or a shadow. */
-const bust = shape("M-14-496H14Q14-478 42-472Q46-430 0-416Q-46-430-42-472Q-14-478-14-496Z", "#d9c4fb");
-const shadowed = (drawing, reach) => outlined(drawing, "#c9a8ff", reach);
+const NECK_STAND = shape("M-14-496H14Q14-478 42-472Q46-430 0-416Q-46-430-42-472Q-14-478-14-496Z", "#d9c4fb");
+const SHOULDERS = shape("M-14-500H14V-484Q50-476 54-446Q0-424-54-446Q-50-476-14-484Z", yonna().face.skin);
+const HAIRLINE = salon("#ffc452").fringe("drawnBack");
+
+/** An edge keeps pale things from being lost on a white cell. */
+const edged = (drawing, reach) => outlined(drawing, "#c9a8ff", reach);
+
+const ANKLE = shape(
+  "M-12-76Q0-82 12-76L10-48C12-34 17-22 16-13C14-1-12-1-14-13C-15-22-11-34-10-48Z",
+  yonna().face.skin,
+);
+const ABOVE_THE_CHIN = ovalPath(0, -680, 180, 140);
+
+function closeUp(drawing) {
+  const frame = ovalPath(0, -578, 98);
+  return flat(frame, "#ffc452") + clip(frame, drawing) + line(frame, "#ffa3cd", 7);
+}
 
 /** For each category: its items, an item's icon, and the number of the item whose icon is the tab. */
 const CATEGORIES = {
-  hair: { items: HAIRSTYLES, tab: 2, icon: (hair) => standing({ ...face, ...WORN.hair(hair) }) },
-  acc: { items: NECKLACES, tab: 2, icon: (necklace) => bust + necklace },
-  crown: { items: CROWNS, tab: 1, icon: (crown) => shadowed(standing(WORN.crown(crown)), 1.5) },
-  dress: { items: DRESSES, tab: 1, icon: (dress) => shadowed(standing(WORN.dress(dress)), 3) },
-  face: { items: FACE_PAINTS, tab: 3, icon: (paint) => standing({ ...face, ...WORN.paint(paint) }) },
-  shoes: { items: SHOES, tab: 1, icon: ({ shoe }) => shadowed(both(at(24, 0, shoe, -8)), 0.8) },
-  wings: { items: WINGS, tab: 6, icon: (wing) => shadowed(both(at(0, 0, wing, -12)), 5) },
+  hair: { items: HAIRSTYLES, tab: 2, icon: (hair) => standing({ ...face, torso: SHOULDERS, ...WORN.hair(hair) }) },
+  acc: { items: NECKLACES, tab: 2, icon: (necklace) => NECK_STAND + necklace },
+  crown: { items: CROWNS, tab: 1, icon: (crown) => edged(clip(ABOVE_THE_CHIN, standing(WORN.crown(crown))), 1.5) },
+  dress: { items: DRESSES, tab: 1, icon: (dress) => edged(standing(WORN.dress(dress)), 3) },
+  face: {
+    items: FACE_PAINTS,
+    tab: 3,
+    icon: (paint) => closeUp(standing({ ...face, hairq: HAIRLINE, ...WORN.paint(paint) })),
+  },
+  shoes: { items: SHOES, tab: 2, icon: ({ shoe }) => edged(both(at(25, 0, ANKLE + shoe, -8)), 0.8) },
+  wings: { items: WINGS, tab: 6, icon: (wing) => edged(both(at(0, 0, wing, -12)), 5) },
 };
 
 const wardrobeIcons = Object.entries(CATEGORIES).map(([category, { items, tab, icon }]) => {

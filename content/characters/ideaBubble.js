@@ -22,20 +22,25 @@ const PARTS = {
 const forParts = (describe) =>
   Object.fromEntries(Object.entries(PARTS).map(([name, part]) => [name, describe(part, name)]));
 
+const SHOWN = forParts(() => ({ alpha: 1 }));
+
 export default [
   skeleton("game/skeleton/air/air", {
     bones: forParts((part) => ({ at: part.at })),
-    slots: forParts((part) => part.art),
+    // The game shows the bubble in its setup pose for a while before it opens, so that pose is clear.
+    slots: forParts(({ art }) => ({ art, alpha: 0 })),
     animations: {
       aniStart: {
         duration: 0.5,
+        slots: SHOWN,
         bones: forParts(({ start }) => ({ scale: { 0: 0, [start]: 0, [start + 0.3]: eased(1, "back") } })),
       },
       aniIdle: {
         duration: 2.4,
+        slots: SHOWN,
         bones: forParts((_, name) => ({ scale: name === "cloud" ? [1, [1.03, 1.05], 1] : [1, 1.15, 1] })),
       },
-      aniEnd: { duration: 0.3, bones: forParts(() => ({ scale: [1, eased(0, "windup")] })) },
+      aniEnd: { duration: 0.3, slots: SHOWN, bones: forParts(() => ({ scale: [1, eased(0, "windup")] })) },
     },
   }),
 ];

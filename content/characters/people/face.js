@@ -1,7 +1,7 @@
 // The head and its expressions. A face is { skin, iris, lips, brows } and, optionally, `boyish` and `eyeShadow`.
 
-import { WHITE, at, both, clip, dot, flat, glow, layers, line, mirror, mix, oval, ovalPath } from "./pen.js";
-import { shade, shape, stretch, tint } from "./pen.js";
+import { WHITE, at, both, clip, dot, flat, glow, layers, line, mirror, mix, oval, ovalPath, shade } from "./pen.js";
+import { shape, stretch, tint } from "./pen.js";
 
 export const HEAD =
   "M0-680C58-680 94-645 94-590C94-560 93-541 77-522C60-502 28-494 0-494C-28-494-60-502-77-522" +

@@ -1,8 +1,8 @@
 // Hairdressing. `salon(colours)` gives the tools for one head of hair; a style is { back, front } made with them.
 
 import { HEAD } from "./face.js";
-import { at, beside, both, clip, each, faint, flat, layers, line, mainColour, polyline, puffPath } from "./pen.js";
-import { ovalPath, ribbonPath, shade, shape, spline, strung, times, tint } from "./pen.js";
+import { at, beside, both, clip, each, faint, flat, layers, line, mainColour, ovalPath, polyline } from "./pen.js";
+import { puffPath, ribbonPath, shade, shape, spline, strung, times, tint } from "./pen.js";
 
 const SKULL = "M-97-556C-124-630-88-704 0-704C88-704 124-630 97-556";
 

@@ -2,40 +2,10 @@
 
 import { onForearm, onUpperArm } from "./body.js";
 import { salon } from "./hair.js";
-import {
-  bow,
-  daisy,
-  drop,
-  flower,
-  gem,
-  heart,
-  leaf,
-  leafy,
-  moon,
-  pearl,
-  rose,
-  sparkle,
-  star,
-  sun,
-} from "./ornaments.js";
-import {
-  GOLD,
-  LEAF,
-  PINK,
-  SILVER,
-  SKY,
-  VIOLET,
-  WHITE,
-  at,
-  both,
-  cord,
-  dot,
-  each,
-  layers,
-  line,
-  mirror,
-} from "./pen.js";
-import { shade, shape, strung, times } from "./pen.js";
+import { bow, daisy, drop, flower, gem, heart, leaf, leafy, moon, pearl, rose, sparkle, star } from "./ornaments.js";
+import { sun } from "./ornaments.js";
+import { GOLD, LEAF, PINK, SILVER, SKY, VIOLET, WHITE, at, both, cord, dot, each, glow, layers, line } from "./pen.js";
+import { mirror, oval, shade, shape, strung, times } from "./pen.js";
 import { bodice, cape, flutterSleeve, lacing, petalSleeve, petticoat, puffSleeve, sash } from "./tailoring.js";
 import { shoulderWrap, skirt, swags, tiers } from "./tailoring.js";
 import { alongCirclet, circlet, pointedCrown } from "./wardrobe/crowns.js";
@@ -60,7 +30,7 @@ export function mirel() {
     face: { skin: "#ffe6d6", iris: "#4fc48a", lips: "#ee5f78", brows: "#b9553a", eyeShadow: "#ffc9a0" },
     hair: {
       back: waves(hair),
-      front: hair.fringe("parted") + hair.sideLocks(-470, 13) + at(-92, -622, leafy(18, rose(20, "#fff6e3")), -60),
+      front: hair.sideLocks(-470, 13) + hair.fringe("parted") + at(-92, -622, leafy(18, rose(20, "#fff6e3")), -60),
     },
     crown: {
       front:
@@ -138,7 +108,7 @@ export function odessa() {
     face: { skin: "#ffeadf", iris: "#a06bf0", lips: "#f070a8", brows: "#9a7ac9", eyeShadow: "#d9b8ff" },
     hair: {
       back: both(coils),
-      front: hair.fringe("blunt") + hair.sideLocks(-512, 9) + both(at(96, -666, rose(20, "#6f52c9"))),
+      front: hair.sideLocks(-512, 9) + hair.fringe("blunt") + both(at(96, -666, rose(20, "#6f52c9"))),
     },
     crown: { front: at(0, -236, pointedCrown(SILVER, gem(13, VIOLET, WHITE)), 0, 0.67) },
     necklace: choker("#6f52c9") + at(0, -468, heart(9, PINK)),
@@ -191,7 +161,7 @@ export function lin() {
     face: { skin: "#f9d5b0", iris: "#8a5a45", lips: "#ee6078", brows: "#38406e" },
     hair: {
       back: hair.nape("M-96-600H96L84-510Q0-480-84-510Z") + plait,
-      front: mirror(hair.fringe("swept")) + hair.sideLocks(-510, 8),
+      front: hair.sideLocks(-510, 8) + mirror(hair.fringe("swept")),
     },
     crown: { front: at(0, -688, lotus(26)) + alongCirclet(9, -2, () => pearl(6)) },
     dress: {
@@ -221,25 +191,18 @@ export function lin() {
 }
 
 /** Long sleeves and trousers cover the limbs' skin. */
-function suit({ coat, trousers, trim, cloak }) {
+function suit({ coat, trousers, trim, cloak, front, shoulder }) {
   const jacket = "M-47-468Q-18-474-15-488Q0-480 15-488Q18-474 47-468C46-420 38-396 38-362H-38C-38-396-46-420-47-468Z";
   const edge = shade(coat, 0.6);
   const even = [coat, coat];
   return {
     train: cape(cloak, -170, 128),
-    bodice:
-      shape(jacket, coat) +
-      cord("M-15-486Q0-477 15-486M0-480V-366", trim, 3.5) +
-      both(times(3, (i) => line(`M0 ${-450 + 24 * i}h19`, trim, 3) + at(20, -450 + 24 * i, pearl(4.2, trim)))),
+    bodice: shape(jacket, coat) + cord("M-15-486Q0-477 15-486M0-480V-366", trim, 3.5) + front,
     skirt: both(shape("M0-368H38Q54-320 62-268Q34-254 12-264Z", coat) + cord("M2-360L12-264Q34-254 62-268", trim, 3.5)),
     belt: shape("M-40-378H40V-358H-40Z", "#8a5a3f") + at(0, -368, gem(11, cloak)),
     trousers:
       shape("M-2-350H46C58-280 50-200 44-100H9C4-180-2-240-2-350Z", trousers) + line("M44-300Q47-220 40-130", trim, 3),
-    sleeve: onUpperArm(
-      shape("M-16 0A16 16 0 0 1 17 0L15 76A14.5 14.5 0 0 1-14 76Z", even, { edge }) +
-        times(5, (i) => cord(`M${-10 + 7 * i}-6l1 20`, trim, 3)) +
-        shape("M-17-4Q0-28 23-6Q4 4-17-4Z", trim),
-    ),
+    sleeve: onUpperArm(shape("M-16 0A16 16 0 0 1 17 0L15 76A14.5 14.5 0 0 1-14 76Z", even, { edge }) + shoulder),
     cuff: onForearm(
       dot(0, 0, 13.4, coat) + shape("M-14 0L-12 54H12L14 0", even, { edge }) + shape("M-15 46H15L14 62H-14Z", trim),
     ),
@@ -276,7 +239,14 @@ export function leo() {
     face: { skin: "#ffdcc2", iris: "#3f94e8", lips: "#d9786b", brows: "#b9803a", boyish: true },
     hair: { back: hair.mass("M-98-620H98L100-540L84-524H-84L-100-540Z"), front: hair.fringe("drawnBack") + quiff },
     crown: { front: at(0, -140, pointedCrown(GOLD, gem(12, SKY)), 0, 0.82) },
-    dress: suit({ coat: "#4f86e8", trousers: "#f8f4ff", trim: GOLD, cloak: "#ee4f6b" }),
+    dress: suit({
+      coat: "#4f86e8",
+      trousers: "#f8f4ff",
+      trim: GOLD,
+      cloak: "#ee4f6b",
+      front: both(times(3, (i) => line(`M0 ${-450 + 24 * i}h19`, GOLD, 3) + at(20, -450 + 24 * i, pearl(4.2, GOLD)))),
+      shoulder: times(5, (i) => cord(`M${-10 + 7 * i}-6l1 20`, GOLD, 3)) + shape("M-17-4Q0-28 23-6Q4 4-17-4Z", GOLD),
+    }),
     shoes: ridingBoot("#7a4f3f"),
   };
 }
@@ -302,7 +272,17 @@ export function kai() {
     face: { skin: "#dfa578", iris: "#6fae4f", lips: "#b9584f", brows: "#3f3045", boyish: true },
     hair: { back: tufts, front: hair.fringe("wispy") },
     crown: { front: cap + at(56, -682, leaf(44, WHITE), 32) + at(56, -682, gem(12, "#ff8a4f")) },
-    dress: suit({ coat: "#fff4dc", trousers: "#3f8f78", trim: "#f5a83a", cloak: "#3fae7a" }),
+    dress: suit({
+      coat: "#fff4dc",
+      trousers: "#3f8f78",
+      trim: "#f5a83a",
+      cloak: "#3fae7a",
+      front:
+        both(shape("M20-477L46-469C46-420 38-396 38-364H6V-424Z", "#3fae7a")) +
+        cord("M-38-466L34-378", "#b9784a", 9) +
+        at(-14, -436, sun(13)),
+      shoulder: oval(2, 6, 22, 25, "#3fae7a") + line("M-8-12Q-14 6-8 24M3-16V28M13-12Q19 6 13 24", "#fff4dc", 3.5),
+    }),
     shoes: ridingBoot("#b9784a"),
   };
 }
@@ -353,6 +333,10 @@ export function witch() {
       shape("M-5-556Q-4-546-9-540Q-4-530 16-538Q6-544 4-556", ["#d4efbf", "#bfe0a3"]) + dot(-52, -524, 2.6, "#7a5a8c"),
     hair: { back: hair.nape("M-92-600H92L80-430H-80Z") + both(mane), front: hair.fringe("wispy") },
     crown: { back: shape("M-176-632C-120-690 120-700 180-650C130-590-120-580-176-632Z", "#452f85"), front: hat },
+    wand: onForearm(
+      cord("M0 72V120L-6 140L4 160L0 190", "#8a5a3f", 6) +
+        at(0, 204, glow(0, 0, 46, 46, "#b8ff8f") + star(25, LEAF), 180),
+    ),
     necklace: strung(5, [-20, -476], [20, -476], 16, () => pearl(5, LEAF)),
     dress: {
       train: cape(["#b0459c", "#7a3590"], -110, 180),

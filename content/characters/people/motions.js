@@ -22,7 +22,7 @@ export const REST = {
 
 const arms = (upper, fore) => ({ right: [upper, fore], left: [upper, fore] });
 const CLASPED = arms(8, -140);
-const HANDS_TO_CHEEKS = arms(38, -172);
+const HANDS_TO_CHEEKS = arms(62, -158);
 const HANDS_ON_HIPS = arms(48, -42);
 const ARMS_WIDE = arms(58, 92);
 const HANDS_MEET = arms(5, -36.2);
@@ -118,7 +118,7 @@ export const MOTIONS = {
       0.45,
       0.5,
       3,
-      { right: [16, -160], nod: -8, breath: 1, eyes: "up", mouth: "oh" },
+      { right: [56, -138], nod: -8, breath: 1, eyes: "up", mouth: "oh" },
       { tilt: 6, turn: -4 },
       { tilt: -5, turn: 4, mouth: "grin" },
     ),

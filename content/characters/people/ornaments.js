@@ -1,7 +1,7 @@
 // Small things sewn on dresses and set in crowns. Each is centred on the origin and reaches about `r` from it.
 
-import { GOLD, LEAF, WHITE, around, at, both, dot, flat, layers, line, oval, polygon, puffPath } from "./pen.js";
-import { ovalPath, radians, shade, shape, times, tint } from "./pen.js";
+import { GOLD, LEAF, WHITE, around, at, both, dot, flat, layers, line, oval, ovalPath, polygon } from "./pen.js";
+import { puffPath, radians, shade, shape, times, tint } from "./pen.js";
 
 /** Makes an ornament of a drawing that is 20 in radius. */
 const ornament =

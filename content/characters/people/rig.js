@@ -1,7 +1,7 @@
 // The bones and slots that every person shares, and how a look's drawings are dealt out to them.
 
-import { ELBOW, GRIP, HIP, NECK_Y, SHOULDER, WAIST_Y, forearm, leg, onFoot, onForearm } from "./body.js";
-import { torso, upperArm } from "./body.js";
+import { ELBOW, GRIP, HIP, NECK_Y, SHOULDER, WAIST_Y, forearm, leg, onFoot, onForearm, torso } from "./body.js";
+import { upperArm } from "./body.js";
 import { MOUTH_Y, eyes, head, mouths, nose } from "./face.js";
 import { bow, daisy, leafy, pearl, sparkle, star } from "./ornaments.js";
 import { GOLD, PINK, WHITE, at, cord, each, glow, layers, mirror, shape, strung } from "./pen.js";
@@ -80,7 +80,7 @@ const HIDDEN_AT_REST = ["bag", "bag2", "wand"];
 export const boxOnBothSides = (name, box) => ({ [`${name}r`]: box, [`${name}l`]: mirrorBox(box) });
 const onBothSides = (name, drawing) => (drawing ? { [`${name}r`]: drawing, [`${name}l`]: mirror(drawing) } : {});
 
-export const WING_BOXES = boxOnBothSides("wing", [-6, -702, 312, 504]);
+export const WING_BOXES = boxOnBothSides("wing", [-6, -702, 324, 504]);
 
 /** The player's wings are 496 x 746 with the root 42 from the edge; the bag is 670 x 720 with its handle on top. */
 const CRAFTED_WING_SCALE = 0.62;
@@ -150,7 +150,7 @@ export function partsOf(look) {
     mouth: mouths(face),
     bag: petalPurse,
     bag2: mirror(petalPurse),
-    wand,
+    wand: look.wand ?? wand,
     ...Object.assign({}, ...worn),
   };
 }

@@ -1,21 +1,8 @@
 // A face paint lies `under` the eyes and mouth, or is a mask worn `over` them.
 
 import { EYE } from "../face.js";
-import {
-  butterfly,
-  crystal,
-  daisy,
-  drop,
-  flower,
-  gem,
-  heart,
-  leaf,
-  moon,
-  pearl,
-  ring,
-  snowflake,
-} from "../ornaments.js";
-import { cloud, sparkle, star } from "../ornaments.js";
+import { butterfly, cloud, crystal, daisy, drop, flower, gem, heart, leaf, moon, pearl, ring } from "../ornaments.js";
+import { snowflake, sparkle, star } from "../ornaments.js";
 import { GOLD, PINK, RAINBOW, SKY, VIOLET, WHITE, at, both, cord, dot, each, flat, glow, layers } from "../pen.js";
 import { line, shape, strung } from "../pen.js";
 

@@ -38,7 +38,7 @@ export const waves = (hair) =>
 
 function goldenWaves() {
   const hair = salon("#ffc452");
-  return { back: waves(hair), front: hair.fringe("swept") + hair.sideLocks(-490) };
+  return { back: waves(hair), front: hair.sideLocks(-490) + hair.fringe("swept") };
 }
 
 function pigtails() {
@@ -61,7 +61,7 @@ function pigtails() {
   );
   return {
     back: both(tail),
-    front: hair.fringe("wispy") + hair.sideLocks(-520, 8) + both(at(92, -664, bow(27, PINK), 42)),
+    front: hair.sideLocks(-520, 8) + hair.fringe("wispy") + both(at(92, -664, bow(27, PINK), 42)),
   };
 }
 
@@ -98,7 +98,7 @@ function bob() {
     [62, -480, 0],
   ]);
   const clips = at(70, -634, heart(13, "#ff6b8f"), 20) + at(86, -612, heart(9, GOLD), 30);
-  return { back: hair.nape(SHORT_NAPE) + both(side), front: hair.fringe("blunt") + hair.sideLocks(-508, 12) + clips };
+  return { back: hair.nape(SHORT_NAPE) + both(side), front: hair.sideLocks(-508, 12) + hair.fringe("blunt") + clips };
 }
 
 function mermaidTresses() {
@@ -134,7 +134,7 @@ function mermaidTresses() {
     strung(6, [-98, -596], [-56, -660], 8, () => pearl(5)) +
     at(-78, -640, shell(21, "#ffc4dd"), -35) +
     at(92, -612, star(14, "#ff9f7a"), 15);
-  return { back: hair.nape(LONG_NAPE) + both(fall), front: hair.fringe("parted") + hair.sideLocks(-470, 12) + finds };
+  return { back: hair.nape(LONG_NAPE) + both(fall), front: hair.sideLocks(-470, 12) + hair.fringe("parted") + finds };
 }
 
 function gingerBraids() {
@@ -195,7 +195,7 @@ function ponytail() {
     ],
   );
   const tie = at(70, -682, star(20), 20) + at(92, -664, star(11, "#fff3a6"));
-  return { back: tail, front: mirror(hair.fringe("swept")) + hair.sideLocks(-516, 8) + tie };
+  return { back: tail, front: hair.sideLocks(-516, 8) + mirror(hair.fringe("swept")) + tie };
 }
 
 function frostBraid() {
@@ -252,7 +252,7 @@ function blossomBuns() {
   const pins = both(tassel + at(98, -648, flower(18, "#ffc4dd")) + at(76, -672, flower(12, WHITE)));
   return {
     back: hair.nape(LONG_NAPE) + both(fall + hair.bun(90, -678, 35)),
-    front: hair.fringe("blunt") + hair.sideLocks(-480, 9) + pins,
+    front: hair.sideLocks(-480, 9) + hair.fringe("blunt") + pins,
   };
 }
 
@@ -302,8 +302,8 @@ function rainbowCurls() {
   return {
     back: hair.nape(LONG_NAPE) + both(fall + glitter),
     front: layers(
-      hair.fringe("parted"),
       hair.sideLocks(-476, 12),
+      hair.fringe("parted"),
       both(at(90, -630, star(15), 15) + at(102, -604, star(9, WHITE))),
     ),
   };

@@ -1,21 +1,7 @@
 import { bow, butterfly, crystal, daisy, drop, flower, gem, heart, moon, pearl, rose, shell } from "../ornaments.js";
 import { snowflake, star, strawberry } from "../ornaments.js";
-import {
-  GOLD,
-  LEAF,
-  PINK,
-  RAINBOW,
-  SILVER,
-  SKY,
-  VIOLET,
-  WHITE,
-  at,
-  both,
-  cord,
-  layers,
-  shape,
-  strung,
-} from "../pen.js";
+import { GOLD, LEAF, PINK, RAINBOW, SILVER, SKY, VIOLET, WHITE, at, both, cord, layers, shape } from "../pen.js";
+import { strung } from "../pen.js";
 
 export const beads = (count, sag, draw) => strung(count, [-21, -479], [21, -479], sag, draw);
 export const pendant = (metal, charm) => cord("M-18-481Q-16-462 0-454Q16-462 18-481", metal, 2) + at(0, -444, charm);

@@ -1,37 +1,9 @@
 // Each shoe is the right one, standing on the origin. A pair may add a `charm` that only the left foot wears.
 
-import {
-  bow,
-  butterfly,
-  crystal,
-  daisy,
-  flower,
-  gem,
-  heart,
-  leaf,
-  pearl,
-  snowflake,
-  sparkle,
-  star,
-} from "../ornaments.js";
-import {
-  GOLD,
-  LEAF,
-  PINK,
-  RAINBOW,
-  SILVER,
-  SKY,
-  VIOLET,
-  WHITE,
-  at,
-  both,
-  clip,
-  cord,
-  dot,
-  each,
-  flat,
-} from "../pen.js";
-import { layers, line, oval, puffPath, shade, shape, strung } from "../pen.js";
+import { bow, butterfly, crystal, daisy, flower, gem, heart, leaf, pearl, snowflake, sparkle } from "../ornaments.js";
+import { star } from "../ornaments.js";
+import { GOLD, LEAF, PINK, RAINBOW, SILVER, SKY, VIOLET, WHITE, at, both, clip, cord, dot, each } from "../pen.js";
+import { flat, layers, line, oval, puffPath, shade, shape, strung } from "../pen.js";
 
 const gloss = line("M-13-16Q-13-9-7-6", WHITE, 2.6, 0.7);
 const sole = (colour) => shape("M-19-12Q-20 4 2 4Q24 4 22-12Z", colour);

@@ -1,6 +1,6 @@
-// Each drawing is the right wing, growing from the origin: up to 280 out, 260 up and 230 down.
+// Each drawing is the right wing, growing from the origin: up to 295 out, 260 up and 230 down.
 
-import { HEART, cloud, crystal, daisy, drop, flower, gem, heart, leaf, moon, pearl, snowflake } from "../ornaments.js";
+import { HEART, cloud, crystal, daisy, drop, flower, gem, heart, moon, pearl, snowflake } from "../ornaments.js";
 import { sparkle, star, sweet } from "../ornaments.js";
 import { GOLD, PINK, RAINBOW, SKY, WHITE, at, clip, cord, dot, each, layers, lerp, line, ovalPath } from "../pen.js";
 import { shape, strung, times, tint } from "../pen.js";
@@ -12,8 +12,8 @@ export const gauze = (d, colours, edge = WHITE, width = 4) =>
 const scatter = (places, draw) => each(places, ([x, y, r], i) => at(x, y, draw(r, i)));
 const spots = (places, colour) => scatter(places, (r) => dot(0, 0, r, colour));
 
-/** Blades that spread from the root; each is [turn from straight out, length], and `draw` points along x. */
-export const fan = (blades, draw) => each(blades, ([turn, length], i) => at(0, 0, draw(length, i), turn));
+/** Blades that spread from the root; each is [turn from straight out, length, colour?], and `draw` points along x. */
+export const fan = (blades, draw) => each(blades, ([turn, length, colour]) => at(0, 0, draw(length, colour), turn));
 
 export const blade = (length, half) =>
   `M0 0C${0.4 * length} ${-0.4 * half} ${length} ${-2.2 * half} ${length} 0C${length} ${2.2 * half} ${0.4 * length} ${0.4 * half} 0 0Z`;
@@ -25,7 +25,7 @@ const LOWER = "M0 0C90-10 226 10 214 104C196 190 60 140 0 0Z";
 function feathered(rows, tip = () => "") {
   const row = (fabric, reach) =>
     times(8, (_, t) => {
-      const [x, y] = [lerp(30, 150, t), lerp(10, -140, t ** 0.8)];
+      const [x, y] = [lerp(70, 172, t), lerp(10, -140, t ** 0.8)];
       const length = reach * lerp(120, 140, t);
       return at(
         x,
@@ -36,7 +36,7 @@ function feathered(rows, tip = () => "") {
         lerp(58, -42, t),
       );
     });
-  return each(rows, (fabric, i) => row(fabric, [1.05, 0.74, 0.42][i])) + cord("M4 6Q60-110 152-142", rows[2], 14);
+  return each(rows, (fabric, i) => row(fabric, [1.05, 0.74, 0.42][i])) + cord("M4 6Q90-20 112-76T174-142", rows[2], 14);
 }
 
 const fairy = () =>
@@ -142,7 +142,20 @@ const peacock = () =>
 
 const leaves = () =>
   layers(
-    at(0, 0, leaf(104, "#b4e86f"), 122) + at(0, 0, leaf(124, "#5fc97a"), 88) + at(0, 0, leaf(150, "#8fdc6f"), 52),
+    fan(
+      [
+        [32, 220, "#b4e86f"],
+        [-2, 262, "#5fc97a"],
+        [-38, 316, "#8fdc6f"],
+      ],
+      (length, colour) =>
+        shape(spear(length, 58), colour) +
+        line(
+          `M0 0H${length - 26}` + times(4, (i) => `M${length * (0.5 + 0.1 * i) + 14}-32l-26 32l26 32`),
+          tint(colour, 0.6),
+          3,
+        ),
+    ),
     scatter(
       [
         [170, -150, 12],
