@@ -84,6 +84,9 @@ enum : int {
 };
 }  // namespace AnswerType
 
+/// The tag of the bridge's lines in the log.
+constexpr const char* kLogTag = "QFUtils";
+
 /// An answer with this code only purges the unused textures, whatever its type.
 constexpr int kLowMemoryCode = 15;
 

@@ -15,8 +15,8 @@ void talkingStartPlayLast(float pitch, int arg, ActionCallback callback);
 void talkingStopPlaying(bool flag);
 
 /// The areas are in design points. Every playback event reaches the callback.
-void playVideo(const std::string& file, ActionCallback callback, const std::string& skipImage, const Rect& videoArea,
-               const Rect& skipArea);
+void playVideo(const std::string& file, ActionCallback callback, const std::string& skipImage, const Rect& skipArea,
+               const Rect& secondArea);
 
 void addLocalNotification(const std::string& message, float delay, bool flag, const std::string& extra);
 void clearAllLocalNotifications();

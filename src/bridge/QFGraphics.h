@@ -16,17 +16,17 @@ void blendAlpha(Image* image);
 /// Undoes `blendAlpha`; a channel above its alpha becomes 255.
 void unblendAlpha(Image* image);
 
-Color4B getImagePointColor(const Image* image, int x, int y);
-void getImagePointColor(const Image* image, int x, int y, Color4B& out);
-void setImagePointColor(Image* image, int x, int y, Color4B color);
+Color4 getImagePointColor(const Image* image, int x, int y);
+void getImagePointColor(const Image* image, int x, int y, Color4& out);
+void setImagePointColor(Image* image, int x, int y, Color4 color);
 
 /// Floods outwards from `point`, never diagonally, up to the image's one-pixel frame and the pixels whose summed
 /// channel differences from a boundary colour are within `tolerance`.
-void fillColor(Image* image, Vec2 point, Color4B fill, const std::vector<Color4B>& boundaries, int tolerance);
-void fillColor(Image* image, Vec2 point, Color4B fill, Color4B boundary, int tolerance);
+void fillColor(Image* image, Vec2 point, Color4 fill, const std::vector<Color4>& boundaries, int tolerance);
+void fillColor(Image* image, Vec2 point, Color4 fill, Color4 boundary, int tolerance);
 /// A step of the flood: pushes the right end of each fillable run between two columns of a row.
-void searchNewSeed(const Image* image, std::vector<Vec2>& seeds, int left, int right, int row, Color4B fill,
-                   const std::vector<Color4B>& boundaries, int tolerance);
+void searchNewSeed(const Image* image, std::vector<Vec2>& seeds, int left, int right, int row, Color4 fill,
+                   const std::vector<Color4>& boundaries, int tolerance);
 
 }  // namespace QFGraphics
 }  // namespace glim

@@ -24,9 +24,15 @@ bool replaceAll(std::string& text, std::string_view from, std::string_view to);
 void stringAddInt(std::string& text, int value, int width);
 [[nodiscard]] std::string stringAddInt(std::string_view text, int value, int width);
 
-inline bool startWith(std::string_view text, std::string_view prefix) { return text.starts_with(prefix); }
-inline bool endWith(std::string_view text, std::string_view suffix) { return text.ends_with(suffix); }
-inline bool equals(std::string_view a, std::string_view b) { return a == b; }
+inline bool startWith(std::string_view text, std::string_view prefix) {
+    return text.starts_with(prefix);
+}
+inline bool endWith(std::string_view text, std::string_view suffix) {
+    return text.ends_with(suffix);
+}
+inline bool equals(std::string_view a, std::string_view b) {
+    return a == b;
+}
 
 /// The integer at the start of the text, after any blanks; 0 when there is none. Saturates.
 int parseInt(std::string_view text);
@@ -34,8 +40,10 @@ int parseInt(std::string_view text);
 void parseIntString(std::string_view text, std::vector<int>& out);
 /// Reads "{12.5,-3}"; without a comma, `x` and `y` stay as they are.
 void parsePositionString(std::string_view text, float& x, float& y);
-inline void parsePositionCString(const char* text, float& x, float& y) { parsePositionString(text, x, y); }
+inline void parsePositionCString(const char* text, float& x, float& y) {
+    parsePositionString(text, x, y);
+}
 /// Reads "255|128|0"; black for anything with fewer parts.
-Color3B parseColorString(std::string_view text);
+Color3 parseColorString(std::string_view text);
 
 }  // namespace glim::QFUtils

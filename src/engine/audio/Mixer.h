@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+struct Mix_Chunk;
+
+namespace glim {
+
+/// The engine's corner of SDL2_mixer: measures, decodes and plays sound files.
+/// Only one may exist at a time.
+class Mixer {
+public:
+    static constexpr int kChannelCount = 48;
+    static constexpr int kNoChannel = -1;
+
+    enum class Output { None, Device };
+
+    /// Must not outlive the mixer. Its sounds end with it.
+    struct Clip {
+        double seconds = 0;
+        std::shared_ptr<Mix_Chunk> samples;
+    };
+
+    /// Without a device, asked for or to be had, it only measures.
+    explicit Mixer(Output output);
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+    ~Mixer();
+
+    bool isAudible() const { return m_audible; }
+
+    /// Nothing when the file is no sound. It is decoded only if it can be heard.
+    std::optional<Clip> load(const std::string& path) const;
+
+    /// A channel stays taken until it is released, so that its number never names another sound.
+    int play(const Clip& clip, bool loop, float volume);
+    void setVolume(int channel, float volume);
+    void setPaused(int channel, bool paused);
+    void halt(int channel);
+    /// What is left of the sound rings out.
+    void release(int channel);
+
+private:
+    bool open(const char* driver, int bufferFrames);
+
+    bool m_taken[kChannelCount] = {};
+    bool m_open = false;
+    bool m_audible = false;
+};
+
+}  // namespace glim
