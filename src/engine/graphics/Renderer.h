@@ -14,6 +14,7 @@ class Device;
 class Image;
 class RenderPass;
 class RenderTarget;
+struct PassOutput;
 
 /// Collects triangles and paints them in as few draw calls as their order allows, as `service<Renderer>()`.
 ///
@@ -66,7 +67,8 @@ public:
 
 private:
     RenderPass* openPass() const { return m_depth > 0 ? m_passes[m_depth - 1].get() : nullptr; }
-    void pushPass(RenderTarget* target, const Rect& viewport, Size view);
+    RenderPass* openTargetPass() const;
+    void pushPass(PassOutput output);
     void popPass();
 
     std::unique_ptr<Device> m_device;

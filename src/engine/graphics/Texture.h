@@ -39,13 +39,15 @@ private:
     friend class Device;
     friend class RenderTarget;
 
-    Texture(const Image& image, std::string path);
+    static bool canHold(int width, int height);
+    /// Null pixels leave the contents undefined.
+    Texture(int width, int height, const void* pixels);
     std::size_t byteCount() const;
 
     unsigned m_handle = 0;
     int m_width;
     int m_height;
-    bool m_opaque;
+    bool m_opaque = false;
     std::string m_path;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -31,7 +32,7 @@ private:
     static void place(const Plane& plane, Vec2 scroll);
 
     std::vector<Plane> m_planes;
-    Vec2 m_lastScroll;
+    std::optional<Vec2> m_lastScroll;
 };
 
 }  // namespace glim

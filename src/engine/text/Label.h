@@ -9,6 +9,7 @@
 namespace glim {
 
 class Font;
+class Image;
 
 enum class TextAlignX { Left, Center, Right };
 enum class TextAlignY { Top, Center, Bottom };
@@ -67,7 +68,10 @@ private:
         float width = 0;
     };
 
+    /// The room around the text in its texture.
+    int getMargin() const;
     void rasterise();
+    void paintLines(Image& picture, Vec2 offset, Color4 color, int outline) const;
 
     std::string m_text;
     std::string m_fontFile;
@@ -83,9 +87,9 @@ private:
 
     Ref<Font> m_font;
     std::vector<Line> m_lines;
+    Size m_textSize;
     /// Made when the label is first drawn after a change.
     Ref<Texture> m_texture;
-    Rect m_textureBox;
     bool m_textureStale = false;
 };
 

@@ -1,14 +1,12 @@
 #pragma once
 
 #include <functional>
-#include <string>
 #include <string_view>
 #include <vector>
 
-namespace glim {
+#include "engine/text/Utf8.h"
 
-/// A byte that is not part of a UTF-8 sequence becomes the replacement character.
-std::u32string decodeUtf8(std::string_view text);
+namespace glim {
 
 using MeasureText = std::function<float(std::u32string_view)>;
 
