@@ -123,8 +123,8 @@ bool RenderPass::couldShow(const Material& material, std::span<const Vertex> ver
 }
 
 bool RenderPass::continues(const Batch& batch, const Material& material, const Rect* clip) const {
-    const bool sameProgram = batch.program == kNone ? !material.program
-                                                    : material.program && *material.program == m_programs[batch.program];
+    const bool sameProgram =
+        batch.program == kNone ? !material.program : material.program && *material.program == m_programs[batch.program];
     const bool sameClip = clip ? batch.clip == *clip : !batch.clip;
     return batch.command == kNone && batch.texture.get() == material.texture && batch.blend == material.blend &&
            batch.equation == m_equation && batch.globalZ == material.globalZ && sameProgram && sameClip &&

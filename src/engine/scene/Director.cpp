@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/graphics/TextureCache.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/text/FontCache.h"
 
 namespace glim {
 
@@ -68,6 +71,11 @@ void Director::clearStage() {
     m_scene = nullptr;
 }
 
-void Director::purgeCachedData() {}
+void Director::purgeCachedData() {
+    // Frames hold their textures, so they go first.
+    service<SpriteFrameCache>().removeUnused();
+    service<TextureCache>().removeUnused();
+    service<FontCache>().removeUnused();
+}
 
 }  // namespace glim

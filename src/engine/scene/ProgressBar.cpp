@@ -55,7 +55,8 @@ void ProgressBar::draw(Renderer& renderer, const Transform& toWorld) {
 
     const Rect part{{startAround(m_midpoint.x, shown.width), startAround(m_midpoint.y, shown.height)}, shown};
     const Rect picture = getPictureBox();
-    const Transform toNode = Transform::translation(picture.origin()) * Transform::scaling(picture.width, picture.height);
+    const Transform toNode =
+        Transform::translation(picture.origin()) * Transform::scaling(picture.width, picture.height);
     renderer.drawQuad(getMaterial(getTexture()), makePartQuad(toNode.apply(part), part), toWorld);
 }
 

@@ -112,7 +112,8 @@ void Label::layOut() {
         const std::u32string text = decodeUtf8(m_text);
         for (const std::u32string_view line : breakLines(text, m_dimensions.width, measure)) {
             m_lines.push_back({std::u32string(line), measure(line)});
-            m_textSize = {std::max(m_textSize.width, m_lines.back().width), m_textSize.height + m_font->getLineHeight()};
+            m_textSize = {std::max(m_textSize.width, m_lines.back().width),
+                          m_textSize.height + m_font->getLineHeight()};
         }
     }
     m_textureStale = true;
