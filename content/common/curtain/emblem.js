@@ -2,29 +2,30 @@
 import {
   around,
   ball,
-  BLUSH,
+  blossom,
+  castle,
+  CHERRY,
   circle,
   clipped,
+  cloud,
   CREAM,
+  crown,
   darken,
   ellipse,
   glow,
   GOLD,
   GRASS,
-  heart,
   INK,
-  LEAF,
-  LILAC,
   line,
   linear,
   mirrored,
   path,
   pearl,
-  petalPath,
   PINK,
   place,
   polar,
   polygon,
+  posy,
   RAINBOW,
   raised,
   rect,
@@ -34,54 +35,11 @@ import {
   sparkle,
   text,
   times,
-  tube,
+  tree,
   VIOLET,
-  WOOD,
 } from "#kit";
 
 const RADIUS = 178;
-
-const arch = (x, y, width, height, fill) =>
-  path(`M${x - width / 2} ${y}v${width / 2 - height}a${width / 2} ${width / 2} 0 0 1 ${width} 0V${y}Z`, fill);
-
-function tower(x, width, height, roofTone) {
-  const [eaves, peak] = [width * 0.68, -height - width * 1.25];
-  const roof = `M${-eaves} ${-height}Q${-width * 0.2} ${-height - width * 0.5} 0 ${peak}Q${width * 0.2} ${-height - width * 0.5} ${eaves} ${-height}Q0 ${8 - height} ${-eaves} ${-height}Z`;
-  return place(x, 0, [
-    rect(-width / 2, -height, width, height, tube(["#ffffff", "#dcc8f7"])),
-    line(`M0 ${peak}v-13`, GOLD[1], 2),
-    path(`M0 ${peak - 14}q8 0 16 5q-8 3 -16 5Z`, GOLD),
-    path(roof, tube(roofTone)),
-    arch(0, -height + width * 0.85, width * 0.36, width * 0.56, linear(GOLD)),
-  ]);
-}
-
-const castle = [
-  tower(0, 42, 122, PINK),
-  mirrored(tower(40, 26, 88, VIOLET)),
-  rect(-68, -50, 136, 50, linear(SNOW)),
-  times(7, (index) => slab(-48 + index * 16, -52, 10, 12, 2, "#fff")),
-  mirrored(tower(74, 32, 62, PINK)),
-  arch(0, 0, 36, 40, linear(GOLD)),
-  arch(0, 0, 27, 35, linear(PINK)),
-];
-
-const cloud = [
-  circle(-22, 0, 15, "#fff"),
-  circle(0, -9, 21, "#fff"),
-  circle(24, 0, 15, "#fff"),
-  rect(-22, 0, 46, 15, "#fff"),
-];
-const tree = (tone) => [
-  slab(0, -12, 8, 30, 3, WOOD),
-  circle(-15, -34, 17, ball(tone)),
-  circle(15, -34, 17, ball(tone)),
-  circle(0, -50, 22, ball(tone)),
-];
-const blossom = (radius, tone) => [
-  around(5, path(petalPath(radius, radius * 0.95), tone)),
-  circle(0, 0, radius * 0.27, ball(GOLD)),
-];
 
 const dale = [
   rect(
@@ -99,46 +57,17 @@ const dale = [
     circle(0, 50, 172 - band * 9, "none", { stroke: color, strokeWidth: 9.5, opacity: 0.8 }),
   ),
   glow(0, 10, 140, "#fffbe0", 0.95),
-  place(-122, -30, cloud),
-  place(128, -12, cloud, { scale: 0.85, flip: true }),
+  cloud(-122, -26, 104),
+  cloud(128, -12, 90),
   path("M-180 60Q-130 10 -70 50T60 44T180 40V180H-180Z", linear(["#d9c8fb", "#bfe9c9"])),
   ellipse(0, 150, 230, 96, linear(GRASS)),
   path("M-13 62C-24 90 30 96 -34 170H60C70 110 8 92 13 62Z", linear(CREAM)),
-  place(0, 66, castle),
-  place(-124, 92, tree(["#ffd9ec", PINK[0]])),
-  place(126, 94, tree(["#b6ea8c", LEAF[0]]), { scale: 0.9 }),
-  [-150, 56].map((left) => scatter(left + 200, 6, [left, 92, 100, 34], () => blossom(6, SNOW))),
+  castle(0, 66, 200),
+  tree(-126, 92, 84, CHERRY),
+  tree(128, 94, 78),
+  [-150, 56].map((left) => scatter(left + 200, 6, [left, 92, 100, 34], () => blossom(0, 0, 6, SNOW))),
   sparkle(-84, -112, 11),
   sparkle(72, -132, 8),
-];
-
-const crown = [
-  path(
-    polygon(
-      [
-        [-44, 14],
-        [-58, -40],
-        [-26, -16],
-        [0, -56],
-        [26, -16],
-        [58, -40],
-        [44, 14],
-      ],
-      5,
-    ),
-    GOLD,
-    { stroke: "#f09a1e", strokeWidth: 2.5 },
-  ),
-  slab(0, 14, 98, 15, 7, GOLD, { stroke: "#f09a1e", strokeWidth: 2.5 }),
-  mirrored(pearl(56, -40, 7.5)),
-  pearl(0, -55, 8.5),
-  heart(0, -11, 13),
-];
-
-const posy = [
-  [-50, 20, 75].map((rotate) => place(0, 0, path(petalPath(66, 30, 0.8), LEAF), { rotate })),
-  place(14, -40, blossom(21, LILAC)),
-  place(-4, -4, blossom(32, [BLUSH[0], PINK[0]])),
 ];
 
 const frame = [
@@ -173,8 +102,8 @@ const ribbon = [
 export const emblem = [
   raised(frame, { lift: 8, blur: 8 }),
   clipped(circle(0, 0, RADIUS - 3, "#fff"), dale),
-  place(0, -RADIUS - 26, raised(crown)),
-  mirrored(place(186, 98, posy)),
+  raised(crown(0, -RADIUS - 40, 124)),
+  mirrored(posy(188, 92, 140, -50)),
   raised(ribbon),
 ];
 
