@@ -40,11 +40,13 @@ public:
 
 protected:
     template <class... Args>
-    explicit FrameworkNode(Args&&... args) : EngineNode(std::forward<Args>(args)...), QFBase(static_cast<Node&>(*this)) {}
+    explicit FrameworkNode(Args&&... args)
+        : EngineNode(std::forward<Args>(args)...), QFBase(static_cast<Node&>(*this)) {}
 
     /// Gives `copy` clones of the children and of what the protected node holds.
     void cloneContentTo(FrameworkNode& copy, bool copyTouch, bool clonePlainChildren) {
-        if (hasProtectedNode()) cloneSubNodes(getProtectedNode(), copy.getProtectedNode(), copyTouch, clonePlainChildren);
+        if (hasProtectedNode())
+            cloneSubNodes(getProtectedNode(), copy.getProtectedNode(), copyTouch, clonePlainChildren);
         cloneSubNodes(this, &copy, copyTouch, clonePlainChildren);
     }
 };

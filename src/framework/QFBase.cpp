@@ -1,15 +1,12 @@
 #include "framework/QFBase.h"
 
 #include "engine/scene/Sprite.h"
+#include "framework/filters/QFSpriteShaderGray.h"
 
 namespace glim {
 namespace {
 
 constexpr std::uint8_t kDefaultEffectOpacity = 180;
-
-void applyGray(Node* node, bool /*gray*/) {
-    if (auto* visual = dynamic_cast<Visual*>(node)) visual->setProgram(nullptr);
-}
 
 }  // namespace
 
@@ -42,13 +39,13 @@ void QFBase::setEnabled(bool enabled, bool withChildren) {
 }
 
 void QFBase::setGrayEnabled(bool gray, bool withChildren) {
-    if (std::exchange(m_gray, gray) != gray) applyGray(getPaintingNode(), gray);
+    if (std::exchange(m_gray, gray) != gray) showGray(gray);
     if (!withChildren) return;
     for (Node* child : m_node.getChildren()) {
         if (QFBase* base = convertToQFBase(child)) {
             base->setGrayEnabled(gray, true);
-        } else if (dynamic_cast<Sprite*>(child)) {
-            applyGray(child, gray);
+        } else if (auto* sprite = dynamic_cast<Sprite*>(child)) {
+            sprite->setProgram(gray ? QFSpriteShaderGray::getShader() : nullptr);
         }
     }
 }

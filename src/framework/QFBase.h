@@ -106,8 +106,8 @@ public:
 protected:
     explicit QFBase(Node& node);
 
-    /// The node that really paints this one's picture.
-    virtual Node* getPaintingNode() { return &m_node; }
+    /// Switches the node's own drawing, if it has any, to grey and back.
+    virtual void showGray(bool /*gray*/) {}
     const PictureVariant& getDisabledPicture() const { return m_disabledPicture; }
     const std::string& getNormalFileName() const { return m_normalFileName; }
 

@@ -6,6 +6,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "framework/filters/QFSpriteShaderGray.h"
 
 namespace glim {
 namespace {
@@ -152,6 +153,10 @@ void QFSprite::setEnabled(bool enabled, bool withChildren) {
     } else {
         loadSpriteTextureAddSuffix(disabled.separator, disabled.suffix);
     }
+}
+
+void QFSprite::showGray(bool gray) {
+    getPaintingNode()->setProgram(gray ? QFSpriteShaderGray::getShader() : nullptr);
 }
 
 void QFSprite::copyLookTo(QFSprite& copy) const {

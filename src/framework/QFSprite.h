@@ -54,7 +54,9 @@ public:
     QFBase* clone(bool copyTouch, bool clonePlainChildren) override;
 
 protected:
-    Sprite* getPaintingNode() override { return this; }
+    /// The sprite that really paints this node's picture.
+    virtual Sprite* getPaintingNode() { return this; }
+    void showGray(bool gray) override;
     /// Called when the painting node has been given a picture by any of the operations above.
     virtual void loadTextureAfter() {}
     void copyLookTo(QFSprite& copy) const;
