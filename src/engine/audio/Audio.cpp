@@ -131,10 +131,10 @@ Audio::Clip* Audio::load(const std::string& file) {
     if (const auto known = m_clips.find(file); known != m_clips.end()) return &known->second;
     if (!m_mixer) m_mixer.emplace(Mixer::Output::None);
 
-    const std::string path = service<FileSystem>().fullPath(file);
-    auto clip = path.empty() ? std::nullopt : m_mixer->load(path);
+    const auto bytes = service<FileSystem>().read(file);
+    auto clip = bytes ? m_mixer->load(*bytes) : std::nullopt;
     if (clip) return &(m_clips[file] = {std::move(*clip)});
-    reportMissing(file, path.empty() ? "no such file" : "not a sound");
+    reportMissing(file, bytes ? "not a whole sound" : "no such file");
     return nullptr;
 }
 

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace glim {
 namespace {
@@ -15,9 +17,32 @@ constexpr int kDeviceBufferFrames = 1024;
 constexpr int kSilentBufferFrames = 128;
 constexpr int kLoopForever = -1;
 
-/// Reads no more of the file than its header.
-std::optional<double> measure(const std::string& path) {
-    Mix_Music* stream = Mix_LoadMUS(path.c_str());
+SDL_RWops* streamOf(std::string_view bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+/// The decoders trust the length in a file's header, and would play what is there of a file that was cut short.
+bool isCutShort(std::string_view bytes) {
+    const auto wordAt = [bytes](size_t offset) {
+        Uint32 word = 0;
+        if (offset + sizeof word <= bytes.size()) std::memcpy(&word, bytes.data() + offset, sizeof word);
+        return word;
+    };
+    if (bytes.starts_with("RIFF")) return SDL_SwapLE32(wordAt(4)) > bytes.size();
+
+    // An MP3 encoder's first frame holds a mark, flags, the number of frames and the number of bytes.
+    constexpr size_t kMarkWithin = 1024;
+    constexpr Uint32 kHasBothCounts = 3;
+    const std::string_view head = bytes.substr(0, kMarkWithin);
+    const size_t mark = std::min(head.find("Xing"), head.find("Info"));
+    return mark != std::string_view::npos &&
+           (SDL_SwapBE32(wordAt(mark + 4)) & (~0xfu | kHasBothCounts)) == kHasBothCounts &&
+           SDL_SwapBE32(wordAt(mark + 12)) > bytes.size();
+}
+
+/// Decodes no more than the header.
+std::optional<double> measure(std::string_view bytes) {
+    Mix_Music* stream = Mix_LoadMUS_RW(streamOf(bytes), SDL_TRUE);
     if (!stream) return std::nullopt;
     const double seconds = Mix_MusicDuration(stream);
     Mix_FreeMusic(stream);
@@ -53,12 +78,12 @@ bool Mixer::open(const char* driver, int bufferFrames) {
     return true;
 }
 
-std::optional<Mixer::Clip> Mixer::load(const std::string& path) const {
-    const auto seconds = m_open ? measure(path) : std::nullopt;
+std::optional<Mixer::Clip> Mixer::load(std::string_view bytes) const {
+    const auto seconds = m_open && !bytes.empty() && !isCutShort(bytes) ? measure(bytes) : std::nullopt;
     if (!seconds) return std::nullopt;
     if (!m_audible) return Clip{*seconds, nullptr};
     // Music is decoded whole like any other sound: a loop over plain samples has no gap.
-    Mix_Chunk* samples = Mix_LoadWAV(path.c_str());
+    Mix_Chunk* samples = Mix_LoadWAV_RW(streamOf(bytes), SDL_TRUE);
     return samples ? std::optional(Clip{*seconds, {samples, Mix_FreeChunk}}) : std::nullopt;
 }
 

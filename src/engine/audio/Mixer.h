@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 
 struct Mix_Chunk;
 
@@ -31,8 +31,8 @@ public:
 
     bool isAudible() const { return m_audible; }
 
-    /// Nothing when the file is no sound. It is decoded only if it can be heard.
-    std::optional<Clip> load(const std::string& path) const;
+    /// Nothing when the bytes are no sound, or are cut short. It is decoded only if it can be heard.
+    std::optional<Clip> load(std::string_view bytes) const;
 
     /// A channel stays taken until it is released, so that its number never names another sound.
     int play(const Clip& clip, bool loop, float volume);

@@ -48,14 +48,14 @@ WindowEvent fromMouse(Kind kind, int x, int y, SDL_Window* window, Size pixels) 
     int width = 1;
     int height = 1;
     SDL_GetWindowSize(window, &width, &height);
-    return {kind, 0, {x * pixels.width / width, y * pixels.height / height}};
+    return {kind, 0, {x * pixels.width / width, (height - y) * pixels.height / height}};
 }
 
 std::optional<WindowEvent> fromFinger(Kind kind, const SDL_TouchFingerEvent& event, Size pixels) {
     if (SDL_GetTouchDeviceType(event.touchId) != SDL_TOUCH_DEVICE_DIRECT) return std::nullopt;
     constexpr SDL_FingerID kIdMask = 0xfffffff;
     const int finger = static_cast<int>(event.fingerId & kIdMask) + 1;
-    return WindowEvent{kind, finger, {event.x * pixels.width, event.y * pixels.height}};
+    return WindowEvent{kind, finger, {event.x * pixels.width, (1 - event.y) * pixels.height}};
 }
 
 std::optional<WindowEvent> translate(const SDL_Event& event, SDL_Window* window, Size pixels) {

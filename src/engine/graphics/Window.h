@@ -24,7 +24,7 @@ struct WindowEvent {
     Kind kind = Kind::Quit;
     /// The mouse is finger 0; fingers on a touch screen count from 1.
     int finger = 0;
-    /// In pixels from the window's top left corner.
+    /// In pixels from the window's bottom left corner.
     Vec2 position{};
 };
 
