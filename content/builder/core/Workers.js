@@ -9,6 +9,7 @@ export class Workers {
   #free = availableParallelism();
   #waiting = [];
   #idle = [];
+  #closed = false;
 
   /** Runs `work` as soon as a core is free. */
   async onFreeCore(work) {
@@ -27,7 +28,9 @@ export class Workers {
     return this.onFreeCore(() => this.#ask({ task, job: makeJob() }));
   }
 
+  /** Lets the workers go, the busy ones when they are done. */
   close() {
+    this.#closed = true;
     for (const worker of this.#idle.splice(0)) worker.disconnect();
   }
 
@@ -45,6 +48,7 @@ export class Workers {
       worker.once("message", ({ result, error }) => {
         worker.off("exit", onExit);
         this.#idle.push(worker);
+        if (this.#closed) this.close();
         if (error) reject(new ContentError(error));
         else resolve(result);
       });
