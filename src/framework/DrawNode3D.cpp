@@ -1,0 +1,37 @@
+#include "framework/DrawNode3D.h"
+
+#include "engine/graphics/Renderer.h"
+
+namespace glim {
+
+void DrawNode3D::drawLine(glm::vec3 from, glm::vec3 to, Color4F color) {
+    m_lines.push_back({from, to, toBytes(color)});
+}
+
+void DrawNode3D::drawCube(const Box3D::Corners& corners, Color4F color) {
+    constexpr size_t kFaceCorners = 4;
+    for (size_t i = 0; i < kFaceCorners; ++i) {
+        const size_t next = (i + 1) % kFaceCorners;
+        drawLine(corners[i], corners[next], color);
+        drawLine(corners[kFaceCorners + i], corners[kFaceCorners + next], color);
+        drawLine(corners[i], corners[corners.size() - 1 - i], color);
+    }
+}
+
+void DrawNode3D::draw(Renderer& renderer, const Transform& toWorld) {
+    const Camera* camera = findCamera();
+    if (!camera) return;
+    const glm::mat4 matrix = getNodeToWorldMatrix();
+    const Transform transform = getSightingTransform(toWorld);
+
+    for (const Line& line : m_lines) {
+        const auto from = camera->project(matrix * glm::vec4(line.from, 1));
+        const auto to = camera->project(matrix * glm::vec4(line.to, 1));
+        if (!from || !to) continue;
+        const Vec2 way = to->point - from->point;
+        const Transform along = Transform::translation(from->point) * Transform::rotation(way.angle());
+        renderer.drawQuad(getMaterial(nullptr), makeQuad({0, -0.5f, way.length(), 1}, line.color), transform * along);
+    }
+}
+
+}  // namespace glim
