@@ -47,6 +47,18 @@ void setNodeAnchorPoint2(Node* node, Vec2 anchor) {
     if (!node->isIgnoreAnchorPointForPosition()) node->setPosition(toParent.apply(node->getAnchorPointInPoints()));
 }
 
+void moveToParent(Node& node, Node& newParent, int zOrder) {
+    const Vec2 scale = getNodeToWorldScale(&node);
+    const Vec2 parentScale = getNodeToWorldScale(&newParent);
+    const float rotation = getNodeToWorldRotation(&node) - getNodeToWorldRotation(&newParent);
+    if (node.getParent()) node.setPosition(newParent.convertToNodeSpace(node.getWorldPosition()));
+
+    node.removeFromParent(false);
+    if (parentScale.x != 0 && parentScale.y != 0) node.setScale(scale.x / parentScale.x, scale.y / parentScale.y);
+    node.setRotation(rotation);
+    newParent.addChild(&node, zOrder);
+}
+
 Node* findChildByTag(Node* node, int tag) {
     return node ? findBelow(*node, [tag](const Node& child) { return child.getTag() == tag; }) : nullptr;
 }

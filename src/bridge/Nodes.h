@@ -24,6 +24,9 @@ void setNodeAnchorPoint(Node* node, Vec2 anchor);
 /// The same under any rotation and skew.
 void setNodeAnchorPoint2(Node* node, Vec2 anchor);
 
+/// The node keeps its place, size and angle on the screen, and its actions.
+void moveToParent(Node& node, Node& newParent, int zOrder);
+
 /// Both try the direct children first, and then each child's subtree in turn.
 Node* findChildByTag(Node* node, int tag);
 Node* findChildByNameStartWith(Node* node, std::string_view prefix);
