@@ -4,7 +4,7 @@ PLAY_PACKAGES=(
     g++ cmake ninja-build ccache mold pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri
-    rapidjson-dev libtinyxml2-dev libglm-dev libtinygltf-dev libfmt-dev default-jdk-headless
+    rapidjson-dev libtinyxml2-dev libglm-dev libtinygltf-dev libfmt-dev zlib1g-dev default-jdk-headless
     fluidsynth musescore-general-soundfont-small lame
     libgtest-dev libgmock-dev libbenchmark-dev
 )

@@ -22,6 +22,7 @@ inline constexpr std::string_view kPreloadCompleteEvent = "AsyncPreloadCompleteN
 ///
 /// Every request completes exactly once, on the main thread and in a later step, even when its file is missing. A
 /// layout that is nested in a requested one becomes a request of its own, which starts before the outer one completes.
+/// From its first use on, it also does the skeleton cache's background loads.
 class QFLayerJsonPreload : public Object {
 public:
     using Completion = std::function<void(const std::string& file, void* userData)>;
