@@ -9,7 +9,7 @@ const face = (fill, style) => slab(0, 0, SIZE - 6, SIZE - 6, 28, fill, style);
 const portrait = place(0, 238, standing(partsOf({ ...yonna(), crown: CROWNS[0]() })), { scale: 0.385 });
 
 /** Yonna's face before a rainbow. */
-export const appIcon = [
+const appIcon = [
   clipped(face(), [
     face(linear(SKIES.day)),
     rainbow(0, 50, 84),

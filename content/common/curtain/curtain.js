@@ -2,7 +2,7 @@
 import { emitter, layout, particles, picture, SCREEN, sprite } from "#pack";
 import { flipY, GOLD, MINT, PINK, place, raised, rays, SKY, sparkle, star, times, VIOLET } from "#kit";
 import { cloth, CLOTH_BOX } from "./cloth.js";
-import { appIcon, butterfly, emblem, title } from "./emblem.js";
+import { butterfly, emblem, title } from "./emblem.js";
 
 const FOLDER = "game/01_common/loading";
 const EMBLEM = [SCREEN.centerX, 350];
@@ -73,7 +73,7 @@ export default [
       }),
       emitter("Particle", glitter, { at: fromEmblem(-380, 30) }),
       emitter("Particle_0", glitter.path, { at: fromEmblem(380, 30) }),
-      sprite("appIcon", picture(`${FOLDER}/icon.png`, appIcon), { at: [1343, 20], anchor: [1, 0] }),
+      sprite("appIcon", "appIcon.png", { at: [1343, 20], anchor: [1, 0] }),
     ],
     {
       animations: {

@@ -30,7 +30,6 @@ import {
   raised,
   rect,
   scatter,
-  slab,
   SNOW,
   sparkle,
   text,
@@ -120,11 +119,6 @@ export function title(words, size, advances) {
     return place(x, 183 - 22 * (x / 282) ** 2, text(0, 0, letter, look), { rotate: (-9 * x) / 282 });
   });
 }
-
-export const appIcon = [
-  raised(slab(0, 0, 116, 116, 28, "#fff")),
-  clipped(slab(0, 0, 106, 106, 24, "#fff"), place(0, 8, dale, { scale: 0.38 })),
-];
 
 /** A butterfly seen from above, whose wings beat when it is squeezed across. */
 export const butterfly = (tone) => [
