@@ -5,8 +5,8 @@
 
 #include "engine/text/BitmapLabel.h"
 #include "framework/QFButton.h"
-#include "framework/QFLayer.h"
 #include "framework/QFSkeletonAnimation.h"
+#include "list/QFScrollLayer.h"
 
 namespace glim {
 namespace {
@@ -68,6 +68,12 @@ void readPanel(LayoutJson options, QFLayer& panel) {
     if (options.flag("clipAble")) panel.setClipArea({Vec2(), sizeOf(options)}, false);
 }
 
+void readList(LayoutJson options, QFScrollLayer& list) {
+    list.setContentSize(sizeOf(options));
+    // The list gives the clip its bounds when it adopts its items.
+    if (options.flag("editorClipAble")) list.setClipArea({}, false);
+}
+
 void readLabel(LayoutJson options, Label& label) {
     const Size area(options.number("areaWidth"), options.number("areaHeight"));
     if (area.width != 0 && area.height != 0) label.setDimensions({std::trunc(area.width), std::trunc(area.height)});
@@ -107,6 +113,7 @@ void readWidgetOptions(LayoutJson options, Node& node, bool useSpriteFrames) {
     if (auto* button = dynamic_cast<QFButton*>(&node)) return readButton(options, *button, useSpriteFrames);
     if (auto* sprite = dynamic_cast<QFSprite*>(&node))
         return readSprite(options, *sprite, "fileNameData", useSpriteFrames);
+    if (auto* list = dynamic_cast<QFScrollLayer*>(&node)) return readList(options, *list);
     if (auto* panel = dynamic_cast<QFLayer*>(&node)) return readPanel(options, *panel);
     if (auto* label = dynamic_cast<BitmapLabel*>(&node)) return readBitmapLabel(options, *label);
     if (auto* label = dynamic_cast<Label*>(&node)) return readLabel(options, *label);

@@ -7,14 +7,13 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/text/BitmapLabel.h"
 #include "framework/QFButton.h"
-#include "framework/QFLayer.h"
 #include "framework/QFSkeletonAnimation.h"
+#include "list/QFScrollLayer.h"
 #include "scenefile/LayoutSetters.h"
 
 namespace glim {
 namespace {
 
-constexpr int kLayoutBackgroundTag = 32020;
 constexpr int kDefaultFontSize = 14;
 constexpr int kDefaultShadowDistance = 2;
 /// Skews that are closer than this are one rotation that was saved with rounding errors.
@@ -158,6 +157,11 @@ void readJsonNodeOptionsParticle(LayoutJson object, ParticleSystem& particles) {
     particles.setBlendFunc(blendOf(object));
 }
 
+void readJsonNodeOptionsScrollLayer(LayoutJson object, QFScrollLayer& list) {
+    readJsonNodeOptionsLayer(object, list);
+    if (list.hasProtectedNode()) list.lockLayerJsonBackground();
+}
+
 void readPlace(LayoutJson object, Node& node, JsonNodeType type) {
     node.setAnchorPoint(object.scalePair("AnchorPoint", 0));
     if (type == JsonNodeType::Layer && node.getAnchorPoint() != Vec2()) node.setIgnoreAnchorPointForPosition(false);
@@ -193,8 +197,8 @@ void readJsonNodeOptions(LayoutJson object, Node& node) {
     // Each class comes before those that it derives from.
     const auto readFirstThatFits = [&](auto... readers) { return (readAs(readers, object, node) || ...); };
     readFirstThatFits(readJsonNodeOptionsButton, readJsonNodeOptionsImageView, readJsonNodeOptionsSprite,
-                      readJsonNodeOptionsLayer, readJsonNodeOptionsBMFont, readJsonNodeOptionsLabel,
-                      readJsonNodeOptionsSkeleton, readJsonNodeOptionsParticle);
+                      readJsonNodeOptionsScrollLayer, readJsonNodeOptionsLayer, readJsonNodeOptionsBMFont,
+                      readJsonNodeOptionsLabel, readJsonNodeOptionsSkeleton, readJsonNodeOptionsParticle);
 }
 
 void readJsonNodeOptionsLayer(LayoutJson object, QFLayer& layer) {
@@ -207,7 +211,7 @@ void readJsonNodeOptionsLayer(LayoutJson object, QFLayer& layer) {
         background->setIgnoreAnchorPointForPosition(false);
         background->setAnchorPoint(kAnchorCenter);
         background->setPosition(size.center());
-        layer.getProtectedNode()->addChild(background, 0, kLayoutBackgroundTag);
+        layer.getProtectedNode()->addChild(background, 0, QFScrollLayer::kBackgroundTag);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "scenefile/LayoutSetters.h"
 
 #include "framework/QFBase.h"
+#include "list/QFScrollLayer.h"
 #include "scenefile/NestingChain.h"
 
 namespace glim {
@@ -25,9 +26,23 @@ Node* withCascades(Node* node) {
     return node;
 }
 
-void adoptListItems(Node&) {}
+void adoptListItems(Node& node) {
+    if (auto* list = dynamic_cast<QFScrollLayer*>(&node)) list->initWithSubNodes(list->isClipAreaEnabled());
+}
 
-void startListAtTop(Node&, JsonNodeType) {}
+void startListAtTop(Node& node, JsonNodeType type) {
+    const auto* list = dynamic_cast<QFScrollLayer*>(&node);
+    if (type != JsonNodeType::ListView || !list || list->isHScrollbox() || list->getChildren().empty()) return;
+
+    const Node& first = *list->getChildren().front();
+    const float top = first.getPositionY() + first.getContentSize().height * (1 - first.getAnchorPoint().y);
+    const float excess = top - list->getContentSize().height;
+    if (excess <= 0) return;
+    for (Node* child : list->getChildren()) {
+        child->setPositionY(child->getPositionY() - excess);
+        if (QFBase* base = QFBase::convertToQFBase(child)) base->saveCurrentPosition();
+    }
+}
 
 void walkLayoutNodes(LayoutJson node, const std::function<bool(LayoutJson)>& visit, int depth) {
     if (depth > kDeepestLayoutNode || !visit(node)) return;

@@ -13,7 +13,7 @@ void QFInnerActionFrame::onEnter(const KeyEntry& entry) const {
     if (m_order.type == Type::SingleFrame) {
         inner->pauseAt(m_order.singleFrameIndex);
     } else {
-        inner->play(rangeToPlay(*inner, entry.timeline), m_order.type == Type::Loop);
+        inner->playRange(rangeToPlay(*inner, entry.timeline), m_order.type == Type::Loop);
     }
 }
 

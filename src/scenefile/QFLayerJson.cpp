@@ -12,6 +12,8 @@
 #include "engine/tilemap/TileMap.h"
 #include "framework/QFButton.h"
 #include "framework/QFSkeletonAnimation.h"
+#include "list/QFHScrollLayer.h"
+#include "list/QFVScrollLayer.h"
 #include "scenefile/NestingChain.h"
 #include "scenefile/QFLayerJson1x.h"
 #include "scenefile/QFLayerJson2x.h"
@@ -25,6 +27,12 @@ Node* createSkeleton(const std::string& skeletonFile, const std::string& atlasFi
     skeleton->setSkeletonDataFile(skeletonFile);
     skeleton->setAtlasFile(atlasFile);
     return skeleton;
+}
+
+Node* createList(JsonNodeType type, bool horizontal) {
+    QFScrollLayer* list = horizontal ? static_cast<QFScrollLayer*>(QFHScrollLayer::create()) : QFVScrollLayer::create();
+    list->setPaging(type == JsonNodeType::PageView);
+    return list;
 }
 
 }  // namespace
@@ -63,6 +71,7 @@ bool QFLayerJson::Json_getBool(Json object, std::string_view key, bool fallback)
 }
 
 Node* QFLayerJson::createJsonNodeByType(JsonNodeType type, const NodeSource& source) {
+    if (isScrollType(type)) return createList(type, source.horizontal);
     switch (type) {
         case JsonNodeType::Layer: return QFLayer::create();
         case JsonNodeType::Sprite: return QFSprite::create();
@@ -109,8 +118,7 @@ QFSkeletonAnimation* QFLayerJson::getSubSkeleton(std::string_view name) const {
 }
 
 QFScrollLayer* QFLayerJson::getSubScrollLayer(std::string_view name) const {
-    reportMissingNode(name);
-    return nullptr;
+    return getSub<QFScrollLayer>(name);
 }
 
 ParticleSystem* QFLayerJson::getSubParticle(std::string_view name) const {

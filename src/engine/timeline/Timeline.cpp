@@ -42,7 +42,7 @@ std::optional<FrameRange> Timeline::findAnimation(std::string_view name) const {
     return found->second;
 }
 
-void Timeline::play(FrameRange range, bool loop) {
+void Timeline::playRange(FrameRange range, bool loop) {
     m_range = {range.start, std::max(range.start, range.end)};
     m_loop = loop;
     jumpTo(m_range.start);
@@ -52,7 +52,7 @@ void Timeline::play(FrameRange range, bool loop) {
 bool Timeline::play(std::string_view animation, bool loop) {
     const auto range = findAnimation(animation);
     if (range) {
-        play(*range, loop);
+        playRange(*range, loop);
     } else {
         reportMissing(animation, "no such animation in the timeline");
     }

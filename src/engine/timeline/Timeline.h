@@ -41,12 +41,12 @@ public:
     std::optional<FrameRange> findAnimation(std::string_view name) const;
 
     /// Shows the first frame at once.
-    void play(FrameRange range, bool loop);
+    void playRange(FrameRange range, bool loop);
     /// An unknown name is reported, and plays nothing.
     bool play(std::string_view animation, bool loop);
-    void playAll(bool loop) { play(FrameRange{0, m_frameCount}, loop); }
+    void playAll(bool loop) { playRange({0, m_frameCount}, loop); }
     /// Ends the play and shows one frame.
-    void pauseAt(int frame) { play(FrameRange{frame, frame}, false); }
+    void pauseAt(int frame) { playRange({frame, frame}, false); }
 
     int getCurrentFrame() const { return static_cast<int>(m_frame); }
     FrameRange getRange() const { return m_range; }

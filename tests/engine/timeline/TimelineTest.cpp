@@ -64,7 +64,7 @@ TEST_F(TimelineTest, SlowPlayBlendsBetweenFramesAndEndsOnTime) {
     addTrack(NodeProperty::Position, {{{0}, 0}, {{10}, 100}});
     addTrack(NodeProperty::Visibility, {{{0}, 0}, {{10}, 1}});
     timeline->setTimeSpeed(0.5f);
-    timeline->play({0, 10}, false);
+    timeline->playRange({0, 10}, false);
 
     step(19);
     EXPECT_NEAR(node->getPositionX(), 95, 0.01f);
@@ -78,7 +78,7 @@ TEST_F(TimelineTest, SlowPlayBlendsBetweenFramesAndEndsOnTime) {
 
 TEST_F(TimelineTest, ATrackAtRestLeavesItsNodeAlone) {
     addTrack(NodeProperty::Position, {{{0}, 0}, {{2}, 20}});
-    timeline->play({0, 30}, false);
+    timeline->playRange({0, 30}, false);
     step(5);
     node->setPositionX(77);
     step(30);
@@ -88,7 +88,7 @@ TEST_F(TimelineTest, ATrackAtRestLeavesItsNodeAlone) {
 TEST_F(TimelineTest, AFastLoopMissesNoEventAndKeepsItsPhase) {
     addEvents({0, 2, 5, 6, 11});
     timeline->setTimeSpeed(4);
-    timeline->play({2, 8}, true);
+    timeline->playRange({2, 8}, true);
     step(4);
     EXPECT_THAT(heard, ElementsAre("2", "5", "6", "2", "5", "6", "2", "5", "6"));
     EXPECT_EQ(timeline->getCurrentFrame(), 6);
@@ -98,9 +98,9 @@ TEST_F(TimelineTest, AListenerMayStartAnotherPlayOrRemoveTheNode) {
     addEvents({5, 25});
     timeline->setEventListener([this](const std::string& name, Node*) {
         heard.push_back(name);
-        name == "5" ? timeline->play({20, 30}, false) : node->removeFromParent();
+        name == "5" ? timeline->playRange({20, 30}, false) : node->removeFromParent();
     });
-    timeline->play({0, 5}, false);
+    timeline->playRange({0, 5}, false);
     step(40);
     EXPECT_THAT(heard, ElementsAre("5", "25"));
     EXPECT_EQ(timeline->getCurrentFrame(), 25);
