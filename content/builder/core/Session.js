@@ -8,7 +8,7 @@ import { withProps } from "./props.js";
 import { selfContained } from "./svg.js";
 import { WorkerCrash, Workers } from "./Workers.js";
 
-const TOOLS = ["./raster.js", "../../package-lock.json"];
+const TOOLS = ["./raster.js", "./props.js", "./fonts.js", "../../package-lock.json"];
 
 /**
  * One run of the builder: makes outputs on demand, each once.

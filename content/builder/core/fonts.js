@@ -19,5 +19,5 @@ async function convert(source) {
 
 /** The cache entry of the "latin" or the "chinese" font. */
 export function fontEntry(cache, face) {
-  return cache.entry([FACES[face], convert.toString()], async () => ({ data: await convert(FACES[face]) }));
+  return cache.entry([FACES[face]], async () => ({ data: await convert(FACES[face]) }));
 }

@@ -26,13 +26,17 @@ export function propNames() {
   return [...propEntries().keys()].filter((name) => !/-(medium|dark|light)$/.test(name));
 }
 
+/** The props shade themselves through an alpha that is multiplied until it is solid, which leaves ragged edges. */
+const withSmoothEdges = (body) => body.replaceAll(' 127 0"', ' 1 0"');
+
 /** Adds the definition of every prop that the markup refers to as "#prop-NAME". */
 export function withProps(svg) {
   const names = new Set([...svg.matchAll(/href="#prop-([^"]+)"/g)].map((match) => match[1]));
   const definitions = [...names].map((name) => {
     const entry = propEntries().get(name);
     check(entry, `there is no prop "${name}" (search with: node builder/sheet.js props WORD)`);
-    return `<g id="prop-${name}">${prefixIds(JSON.parse(`${entry}}`).body, `of-${name}-`)}</g>`;
+    const { body } = JSON.parse(`${entry}}`);
+    return `<g id="prop-${name}">${prefixIds(withSmoothEdges(body), `of-${name}-`)}</g>`;
   });
   return `<defs>${definitions.join("")}</defs>${svg}`;
 }
