@@ -23,9 +23,8 @@ void Recorder::onLog(std::string_view tag, std::string_view message) {
     note({.kind = Happening::Kind::Log, .text = fmt::format("{}: {}", tag, message)});
 }
 
-void Recorder::onMissing(std::string_view name, std::string_view reason) {
+void Recorder::onMissing(std::string_view name) {
     note({.kind = Happening::Kind::Missing, .text = std::string(name)});
-    Monitor::onMissing(name, reason);
 }
 
 void Recorder::onSoundStarted(std::string_view file, float volume, bool loop) {

@@ -41,7 +41,7 @@ public:
 
 private:
     void onLog(std::string_view tag, std::string_view message) override;
-    void onMissing(std::string_view name, std::string_view reason) override;
+    void onMissing(std::string_view name) override;
     void onSoundStarted(std::string_view file, float volume, bool loop) override;
     void actionVoid(int action, const std::string& data) override;
     void actionVoidCallback(int action, int arg, const std::string& data) override;

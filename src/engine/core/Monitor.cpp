@@ -20,10 +20,6 @@ void Monitor::onLog(std::string_view tag, std::string_view message) {
     std::fputs(fmt::format("[{}] {}\n", tag, message).c_str(), stderr);
 }
 
-void Monitor::onMissing(std::string_view name, std::string_view reason) {
-    onLog("resources", fmt::format("{}: {}", name, reason));
-}
-
 void Monitor::install(Monitor* monitor) {
     const std::scoped_lock lock(g_mutex);
     g_monitor = monitor ? monitor : &g_default;
@@ -35,8 +31,13 @@ void logLine(std::string_view tag, std::string_view message) {
 }
 
 void reportMissing(std::string_view name, std::string_view reason) {
+    noteMissing(name);
+    logLine("resources", fmt::format("{}: {}", name, reason));
+}
+
+void noteMissing(std::string_view name) {
     const std::scoped_lock lock(g_mutex);
-    g_monitor->onMissing(name, reason);
+    g_monitor->onMissing(name);
 }
 
 void reportSoundStarted(std::string_view file, float volume, bool loop) {

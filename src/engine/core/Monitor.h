@@ -11,13 +11,16 @@ public:
     virtual ~Monitor() = default;
 
     virtual void onLog(std::string_view tag, std::string_view message);
-    virtual void onMissing(std::string_view name, std::string_view reason);
+    /// A log line always goes with it.
+    virtual void onMissing(std::string_view /*name*/) {}
     virtual void onSoundStarted(std::string_view /*file*/, float /*volume*/, bool /*loop*/) {}
 
     /// Borrows `monitor` until the next call; null brings the default back.
     static void install(Monitor* monitor);
 };
 
+/// `reportMissing` for a caller that words the log line itself.
+void noteMissing(std::string_view name);
 void reportSoundStarted(std::string_view file, float volume, bool loop);
 
 }  // namespace glim

@@ -1,6 +1,7 @@
 #include "engine/skeleton/AnimationTracks.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/skeleton/Animation.h"
@@ -89,7 +90,7 @@ void AnimationTracks::reportTrack(int track) {
     if (entry->repeats()) {
         const double loops = entry->loopsAt(to);
         if (loops != entry->loopsAt(from) && (reported || to > 0)) {
-            m_observer.onAnimationComplete(track, static_cast<int>(std::abs(loops)));
+            m_observer.onAnimationComplete(track, static_cast<int>(std::min<double>(std::abs(loops), INT_MAX)));
         }
     } else if (!entry->m_completed && (entry->m_step < 0 ? to <= 0 : to >= entry->m_animation.duration)) {
         entry->m_completed = true;

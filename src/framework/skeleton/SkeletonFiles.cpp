@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Monitor.h"
 #include "engine/skeleton/SkeletonReader.h"
 
 namespace glim {
@@ -17,7 +18,7 @@ std::shared_ptr<const SkeletonData> readSkeletonFiles(const std::string& jsonFil
     if (const auto atlas = Atlas::load(atlasFile)) return readSkeletonFile(jsonFile, *atlas, atlasFile, scale);
 
     logLine(kLogTag, fmt::format("create skeleton atlas failed: {}, {}", jsonFile, atlasFile));
-    reportMissing(atlasFile, "not a readable atlas");
+    noteMissing(atlasFile);
     return nullptr;
 }
 
@@ -29,7 +30,7 @@ std::shared_ptr<const SkeletonData> readSkeletonFile(const std::string& jsonFile
     logLine(kLogTag, fmt::format("create skeleton read skeleton data file error: {}, {}, {}", reader.getError(),
                                  jsonFile, atlasFile));
     logLine(kLogTag, fmt::format("create skeleton data failed: {}, {}", jsonFile, atlasFile));
-    reportMissing(jsonFile, reader.getError());
+    noteMissing(jsonFile);
     return nullptr;
 }
 

@@ -33,7 +33,6 @@ protected:
 
 private:
     void onLog(std::string_view /*tag*/, std::string_view message) override { m_log.emplace_back(message); }
-    void onMissing(std::string_view name, std::string_view /*reason*/) override { m_log.emplace_back(name); }
 };
 
 }  // namespace glim

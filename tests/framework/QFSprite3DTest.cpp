@@ -1,0 +1,131 @@
+#include "framework/QFSprite3D.h"
+#include "support/EngineTest.h"
+
+namespace glim {
+namespace {
+
+constexpr Color4 kRed{255, 0, 0, 255};
+constexpr Color4 kBlue{0, 0, 255, 255};
+constexpr Color4 kBackground{0, 0, 0, 255};
+
+/// A red card of 100 x 100, 20 in front of a blue one that its skin can slide 200 to the right in a second.
+constexpr std::string_view kCards = R"({
+    "asset": {"version": "2.0"},
+    "nodes": [
+        {"name": "front", "mesh": 0, "translation": [0, 0, 20]},
+        {"name": "back", "mesh": 1, "skin": 0},
+        {"name": "slider"}],
+    "skins": [{"joints": [2]}],
+    "meshes": [
+        {"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]},
+        {"primitives": [{"attributes": {"POSITION": 0, "WEIGHTS_0": 3}, "material": 1}]}],
+    "materials": [
+        {"pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}, "doubleSided": true},
+        {"pbrMetallicRoughness": {"baseColorFactor": [0, 0, 1, 1]}, "doubleSided": true}],
+    "animations": [{"name": "slide", "samplers": [{"input": 1, "output": 2}],
+                    "channels": [{"sampler": 0, "target": {"node": 2, "path": "translation"}}]}],
+    "accessors": [
+        {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 6},
+        {"bufferView": 0, "componentType": 5126, "type": "SCALAR", "count": 2, "byteOffset": 72},
+        {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 2, "byteOffset": 80},
+        {"bufferView": 0, "componentType": 5126, "type": "VEC4", "count": 6, "byteOffset": 104}],
+    "bufferViews": [{"buffer": 0, "byteLength": 200}],
+    "buffers": [{"uri": "cards.bin", "byteLength": 200}]})";
+
+class QFSprite3DTest : public EngineTest {
+protected:
+    QFSprite3DTest() {
+        std::vector<float> numbers{-50, -50, 0, 50, -50, 0, 50, 50, 0, -50, -50, 0, 50, 50, 0, -50, 50, 0};
+        numbers.insert(numbers.end(), {0, 1});
+        numbers.insert(numbers.end(), {0, 0, 0, 200, 0, 0});
+        for (int point = 0; point < 6; ++point) numbers.insert(numbers.end(), {1, 0, 0, 0});
+        addFile("cards.bin", {reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float)});
+        addFile("cards.gltf", kCards);
+
+        cards = onStage(QFSprite3D::create("cards.gltf"));
+        cards->setPosition(middle);
+    }
+
+    bool hits(Vec2 point) {
+        bool clicked = false;
+        cards->setOnClick([&](auto&&...) { clicked = true; });
+        tap(point);
+        cards->setOnClick({});
+        return clicked;
+    }
+
+    const Vec2 middle = visibleSize().center();
+    QFSprite3D* cards;
+};
+
+TEST_F(QFSprite3DTest, NearerFacesHideFartherOnes) {
+    EXPECT_EQ(cards->getContentSize(), Size(100, 100));
+    EXPECT_TRUE(looksLike(pixel(middle), kRed));
+    cards->setTilt({0, 180});
+    EXPECT_TRUE(looksLike(pixel(middle + Vec2(45, 0)), kBlue));
+    EXPECT_TRUE(looksLike(pixel(middle + Vec2(55, 0)), kBackground));
+}
+
+TEST_F(QFSprite3DTest, TouchesFollowTheCamerasRays) {
+    EXPECT_TRUE(hits(middle + Vec2(45, 0)));
+    EXPECT_FALSE(hits(middle + Vec2(90, 0)));
+
+    Camera* close = Camera::create(60, 1, 1000);
+    close->lookAt({middle.x, middle.y, 300}, {middle.x, middle.y, 0});
+    cards->setCamera3d(close);
+    EXPECT_TRUE(hits(middle + Vec2(90, 0)));
+    EXPECT_TRUE(looksLike(pixel(middle + Vec2(90, 0)), kRed));
+
+    cards->setCustomizeTouchAABB({{-5, -5, -5}, {5, 5, 5}});
+    EXPECT_FALSE(hits(middle + Vec2(90, 0)));
+}
+
+TEST_F(QFSprite3DTest, AnimationsMoveTheSkinAndRepeat) {
+    EXPECT_FALSE(cards->playAnimation("", "fold", 0, 1, 1, true));
+    cards->playAnimation(0.5f, 0.25f, 3, true);
+    wait(0.7);
+    EXPECT_EQ(cards->getNumberOfRunningActions(), 1);
+    wait(0.2);
+    EXPECT_EQ(cards->getNumberOfRunningActions(), 0);
+    EXPECT_NEAR(cards->getTouchAABB().max.x, 200, 0.01f);
+    EXPECT_TRUE(looksLike(pixel(middle + Vec2(150, 0)), kBlue));
+
+    cards->playAnimation("cards.gltf", "slide", 0, 1, 0, false);
+    wait(10);
+    EXPECT_EQ(cards->getNumberOfRunningActions(), 1);
+}
+
+TEST_F(QFSprite3DTest, DebugDrawingOutlinesTheTouchBox) {
+    cards->setCustomizeTouchAABB({{-100, -100, 0}, {100, 100, 0}});
+    cards->setDebugDrawEnabled(true);
+    cards->setDebugDrawEnabled(true);
+    step();
+    const Vec2 edge = middle + Vec2(100, 0);
+    EXPECT_EQ(cards->getChildrenCount(), 1);
+    EXPECT_TRUE(looksLike(pixel(edge), {0, 255, 0, 255}));
+    cards->setDebugDrawEnabled(false);
+    EXPECT_TRUE(looksLike(pixel(edge), kBackground));
+}
+
+TEST_F(QFSprite3DTest, AMalformedModelGivesNullAndOneLine) {
+    const std::pair<std::string_view, std::string_view> faults[] = {
+        {R"("asset")", "asset"},
+        {R"("count": 6})", R"("count": 600})"},
+        {R"("mesh": 1)", R"("mesh": 9)"},
+        {R"("joints": [2])", R"("joints": [9])"},
+        {R"("node": 2)", R"("node": 9)"},
+        {R"("material": 0)", R"("indices": 2)"},
+        {R"({"name": "slider"})", R"({"children": [1, 1]})"},
+        {"cards.bin", "nothing.bin"},
+    };
+    for (const auto& [sound, damaged] : faults) {
+        std::string text(kCards);
+        addFile("damaged.gltf", text.replace(text.find(sound), sound.size(), damaged));
+        EXPECT_FALSE(QFSprite3D::create("damaged.gltf")) << damaged;
+        EXPECT_EQ(recorder().logLines().size(), 1u) << damaged;
+        recorder().take();
+    }
+}
+
+}  // namespace
+}  // namespace glim
