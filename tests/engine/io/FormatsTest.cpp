@@ -40,7 +40,7 @@ TEST_F(FormatsTest, ABadFileGivesNothingAndOneLine) {
         m_pack.write("bad", text);
         m_log.clear();
         EXPECT_FALSE(loadPlist("bad") || JsonDocument::load("bad")) << text.substr(0, 60);
-        EXPECT_THAT(m_log, ElementsAre("bad", "bad"));
+        EXPECT_THAT(m_log, ElementsAre("bad: not a property list", "bad: not JSON"));
     }
 }
 
