@@ -2,6 +2,7 @@
 #include "engine/text/Label.h"
 #include "framework/QFButton.h"
 #include "framework/QFSkeletonAnimation.h"
+#include "list/QFScrollLayer.h"
 #include "scenefile/LayoutTest.h"
 #include "scenefile/QFLayerJson1x.h"
 
@@ -56,6 +57,18 @@ TEST_F(QFLayerJson1xTest, ReadsEachKindOfWidget) {
     EXPECT_FALSE(layout->getSubButton("go")->getClickEffect());
     EXPECT_EQ(layout->getSubSkeleton("cat")->getAnimationName(0), "purr");
     EXPECT_FALSE(layout->getSubSkeleton("cat")->isAnimationLoop(0));
+}
+
+TEST_F(QFLayerJson1xTest, OnlyDirectionOneMakesAListVertical) {
+    QFLayerJson1x* layout = loadWidgets({
+        widget("PageView", "pages"),
+        widget("ListView", "list", R"("direction": 1, "width": 80, "height": 100, "editorClipAble": true)",
+               widget("ImageView", "first", R"("y": 70, "fileNameData": {"path": "red.png"})")),
+    });
+    EXPECT_TRUE(layout->getSubScrollLayer("pages")->isHScrollbox());
+    EXPECT_EQ(layout->getSubScrollLayer("list")->getItemCount(), 1);
+    EXPECT_TRUE(layout->getSubScrollLayer("list")->isClipAreaEnabled());
+    EXPECT_EQ(layout->getSubNode("first")->getBoundingBox().top(), 100);
 }
 
 TEST_F(QFLayerJson1xTest, OptionsOfAnotherClassOnlyPlaceTheWidget) {

@@ -3,6 +3,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "framework/QFButton.h"
 #include "framework/QFSkeletonAnimation.h"
+#include "list/QFScrollLayer.h"
 #include "scenefile/LayoutTest.h"
 #include "scenefile/NestingChain.h"
 
@@ -103,6 +104,26 @@ TEST_F(QFLayerJson2xTest, MakesLabelsSkeletonsParticlesAndMaps) {
     EXPECT_TRUE(layout->getSubSkeleton("cat")->isAnimationLoop(0));
     EXPECT_EQ(layout->getSubParticle("sparks")->getBlendFunc(), kBlendAdditive);
     EXPECT_EQ(layout->getSubTMXTiledMap("map")->getContentSize(), Size(27, 9));
+}
+
+TEST_F(QFLayerJson2xTest, ScrollViewsAdoptTheirChildrenAndAVerticalListStartsAtItsTop) {
+    QFLayerJson* layout = load(R"(
+        {"ctype": "ScrollViewObjectData", "Name": "strip", "ScrollDirectionType": "vertical", "DirectionType": "Vertical"},
+        {"ctype": "ListViewObjectData", "Name": "list", "DirectionType": "Vertical", "Size": {"X": 80, "Y": 100},
+         "ClipAble": true, "FileData": {"Path": "red.png"}, "Children": [
+            {"ctype": "SpriteObjectData", "Name": "first", "FileData": {"Path": "blue.png"}, "Position": {"Y": 80}},
+            {"ctype": "SpriteObjectData", "Name": "last", "FileData": {"Path": "blue.png"}, "Position": {"Y": -100}}]})");
+    EXPECT_TRUE(layout->getSubScrollLayer("strip")->isHScrollbox());
+    EXPECT_EQ(layout->getSubScrollLayer("list")->getItemCount(), 2);
+    EXPECT_EQ(layout->getSubSprite("first")->getSavedPosition(), Vec2(0, 40));
+    EXPECT_EQ(layout->getSubNode("last")->getPositionY(), -140);
+
+    drag({30, 50}, {30, 300});
+    wait(2);
+    EXPECT_TRUE(looksLike(pixel({30, 10}), kBlue));
+    EXPECT_TRUE(looksLike(pixel({30, 90}), {0, 0, 0}));
+    layout->getSubNode("last")->setVisible(false);
+    EXPECT_TRUE(looksLike(pixel({40, 50}), kRed)) << "the background has scrolled away";
 }
 
 TEST_F(QFLayerJson2xTest, ANestedLayoutKeepsItsNodesAndStaysEmptyWhenItsFileIsBadOrItsOwnAncestor) {

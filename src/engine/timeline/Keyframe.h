@@ -12,7 +12,8 @@ class Timeline;
 
 /// When a keyframe holds, and how the way to the next one is shaped.
 struct KeyTiming {
-    /// Stands in for an `Ease`: the parameters are then the four points x0, y0 ... x3, y3 of a cubic Bezier curve.
+    /// Stands in for an `Ease`: the parameters are then x and y of the four points of a cubic Bezier curve, which
+    /// runs from (0, 0) to (1, 1).
     static constexpr Ease kBezier = static_cast<Ease>(-1);
 
     int index = 0;
