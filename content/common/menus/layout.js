@@ -1,0 +1,4 @@
+import { layout } from "#pack";
+import { starCounter, starProgress } from "../starBars.js";
+
+export default layout("game/json/sroll_double.json", [starCounter, starProgress]);

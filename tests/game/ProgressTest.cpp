@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "bridge/Capture.h"
+#include "engine/core/Events.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Settings.h"
+#include "engine/scene/ColorLayer.h"
+#include "engine/scene/RenderTexture.h"
+#include "game/progress/DataManager.h"
+#include "game/progress/Photos.h"
+#include "support/EngineTest.h"
+
+namespace glim {
+namespace {
+
+using namespace DataManager;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Progress = EngineTest;
+
+TEST_F(Progress, StarsCannotBeOverspentAndAreRepairedOnReading) {
+    int notices = 0;
+    service<Events>().listen(nullptr, kStarChangeEvent, [&] { ++notices; });
+    addStars(3, false);
+    EXPECT_FALSE(addStars(-5, true));
+    EXPECT_TRUE(addStars(-3, true));
+    EXPECT_EQ(notices, 1);
+
+    for (const auto& [stored, read] : {std::pair{12000, 9999}, {-4, 0}}) {
+        service<Settings>().set("total_stars", stored);
+        EXPECT_EQ(getTotalStars(), read);
+        EXPECT_EQ(service<Settings>().getInt("total_stars"), read);
+    }
+}
+
+TEST_F(Progress, ItemsMoveFromWaitingToOwnedAndCompletionsStopAtTwo) {
+    setItemWaitGet("c_cat", true);
+    setItemWaitGet("c_cat", true);
+    EXPECT_THAT(getWaitGetItems(), ElementsAre("c_cat"));
+    setItemGetted("c_cat");
+    setItemWaitGet("c_cat", true);
+    setItemGetted("p003_pattern2_5");
+    minigameCompleted(GameNumber::P007FruitPie);
+    restart();
+
+    EXPECT_THAT(getWaitGetItems(), IsEmpty());
+    EXPECT_EQ(service<Settings>().getString("getted_items"), "c_cat#p003_pattern_5");
+    EXPECT_TRUE(isItemGetted("p003_pattern4_5"));
+    EXPECT_TRUE(isMiniGameFirstComplete(GameNumber::P007FruitPie));
+    for (int i = 0; i < 2; ++i) minigameCompleted(GameNumber::P007FruitPie);
+    EXPECT_EQ(service<Settings>().getInt("complete_game11"), 2);
+}
+
+struct PhotoStore : EngineTest {
+    /// Each listed name with the bytes of its two files.
+    using Contents = std::vector<std::array<std::string, 3>>;
+
+    PhotoStore() : EngineTest({.size = {160, 90}}) {}
+
+    /// Every photo has a colour of its own.
+    bool takePhoto() {
+        away(3);
+        shade += 30;
+        QFUtils::captureScreen(ColorLayer::create({shade, 0, 0, 255}), true);
+        RenderTexture* icon = RenderTexture::create(8, 8);
+        icon->clear(toFloats({shade, 0, 0, 255}));
+        return savePhotoToAlter(icon);
+    }
+
+    static Contents contents() {
+        Contents all;
+        for (const bool album : {false, true}) {
+            for (const std::string& name : getPhotos(album)) {
+                if (name == kEmptyAlbumSlot) continue;
+                const auto photo = service<FileSystem>().read(getPhotoPath(name));
+                const auto icon = service<FileSystem>().read(getPhotoIconPath(name));
+                EXPECT_TRUE(photo && icon) << name << " is listed without its files";
+                all.push_back({name, photo.value_or(""), icon.value_or("")});
+            }
+        }
+        return all;
+    }
+
+    /// Runs `change` with its first write failing, then its second, and so on, until it has no write left to fail.
+    void expectAllOrNothing(const std::function<bool()>& change) {
+        for (int failing = 0;; ++failing) {
+            const Contents before = contents();
+            int writes = 0;
+            service<FileSystem>().setWriteGate([&](const std::string&) {
+                contents();
+                return writes++ != failing;
+            });
+            const bool changed = change();
+            restart();
+            EXPECT_EQ(contents() != before, changed) << "with write " << failing << " failing";
+            if (changed) return;
+            ASSERT_GT(writes, failing);
+        }
+    }
+
+    std::uint8_t shade = 0;
+};
+
+TEST_F(PhotoStore, KeepsTheNewestFiveAndMovesOneIntoTheAlbum) {
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(takePhoto());
+    EXPECT_FALSE(savePhotoToAlter(RenderTexture::create(8, 8))) << "too soon";
+    EXPECT_THAT(getPhotos(false),
+                ElementsAre("alter_2.jpg", "alter_3.jpg", "alter_4.jpg", "alter_5.jpg", "alter_1.jpg"));
+
+    const std::string moved = contents()[1][1];
+    EXPECT_FALSE(setAlterAsAlbum("alter_3.jpg", 6));
+    EXPECT_TRUE(setAlterAsAlbum("alter_3.jpg", 4));
+    EXPECT_EQ(service<Settings>().getString("album"), "0#0#0#album_4.jpg#0");
+    EXPECT_EQ(contents().back()[1], moved);
+    EXPECT_FALSE(service<FileSystem>().exists(getPhotoPath("alter_3.jpg")));
+
+    takePhoto();
+    EXPECT_EQ(getPhotos(false).back(), "alter_3.jpg");
+    removePhoto("album_4.jpg", true);
+    EXPECT_THAT(getPhotos(true), testing::Each("0"));
+}
+
+TEST_F(PhotoStore, LosesNothingWhicheverWriteFails) {
+    for (int i = 0; i < 6; ++i) expectAllOrNothing([this] { return takePhoto(); });
+    expectAllOrNothing([] { return setAlterAsAlbum("alter_2.jpg", 1); });
+    expectAllOrNothing([] { return setAlterAsAlbum("alter_3.jpg", 1); });
+}
+
+TEST_F(PhotoStore, TakesNoStoredNameForAPath) {
+    service<Settings>().set("alter", "../secret.jpg#alter_2.jpg#alter_9.jpg");
+    service<Settings>().set("album", "/etc/passwd#0#album_3.jpg#0#x");
+    EXPECT_THAT(getPhotos(false), ElementsAre("alter_2.jpg"));
+    EXPECT_THAT(getPhotos(true), ElementsAre("0", "0", "album_3.jpg", "0", "0"));
+    EXPECT_FALSE(setAlterAsAlbum("../secret.jpg", 1));
+}
+
+}  // namespace
+}  // namespace glim

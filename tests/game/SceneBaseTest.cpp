@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "bridge/JavaProtocol.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Settings.h"
+#include "framework/QFButton.h"
+#include "game/photo/PhotoShape.h"
+#include "game/photo/SavePhotoLayer.h"
+#include "game/play/PlayScene.h"
+#include "game/play/Tool.h"
+#include "game/progress/Photos.h"
+#include "game/talk/NpcTalking.h"
+#include "support/Child.h"
+
+namespace glim {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::EndsWith;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr auto kBare = static_cast<GameNumber>(90);
+constexpr auto kBroken = static_cast<GameNumber>(91);
+
+/// A game with nothing but what every scene gets from its base, under the flower-bud game's talk and music.
+/// Its next button wins two stars.
+struct BareScene : SceneOf<BareScene, kBare, PlayScene> {
+    static constexpr std::string_view kLayout = "game/json/loading.json";
+
+    GameNumber getGameNumber() const override { return GameNumber::P008HitFlower; }
+
+    void onEnterTransitionDidFinish() override {
+        SceneOf::onEnterTransitionDidFinish();
+        showNpcTalking({}, [this] {
+            showControls();
+            stars().lightToStar(2, true, true);
+            showNextButton()->setOnClick([this](Node*, QFTouchEvent*) { showStarDialog(stars().getLitStars(), 0); });
+        });
+    }
+};
+
+/// Asks for nodes that its layout lacks, once it is on the stage.
+struct BrokenScene : SceneOf<BrokenScene, kBroken> {
+    static constexpr std::string_view kLayout = "game/json/loading.json";
+
+    void onEnterTransitionDidFinish() override {
+        SceneOf::onEnterTransitionDidFinish();
+        sprite("no such sprite")->setVisible(true);
+        addChild(node("no such node"));
+    }
+};
+
+const PLoader kBareLoader = BareScene::registration();
+const PLoader kBrokenLoader = BrokenScene::registration();
+
+void startPlaying(Child& child) {
+    child.enter(kBare);
+    child.skipTalk();
+    child.awaitTouchable("button/home.png");
+}
+
+using SceneBase = PlayTest;
+
+TEST_P(SceneBase, LeadsFromTheTalkOverAPhotoToTheStars) {
+    child.enter(kBare);
+    child.wait(2);
+    child.look("talk");
+    child.await("the talk to end by itself", [] { return !Player::findKind<NpcTalking>(); });
+    EXPECT_THAT(child.recorder().sounds(), Contains("sound/BGM_004.mp3"));
+
+    child.tap("button/camera.png");
+    child.tap("togame");
+    child.tap("togame");
+    child.tap("toipad");
+    child.look("photo");
+    child.key(Key::Back);
+    child.await("the photo dialog to close", [] { return !Player::findKind<SavePhotoLayer>(); });
+    ASSERT_THAT(DataManager::getPhotos(false), ElementsAre("alter_1.jpg"));
+    EXPECT_EQ(Image::load(DataManager::getPhotoPath("alter_1.jpg"))->getWidth(), GetParam().width);
+    EXPECT_EQ(Image::load(DataManager::getPhotoIconPath("alter_1.jpg"))->getWidth(), 216);
+    EXPECT_THAT(*FileSystem::listFiles(child.albumFolder()), SizeIs(1));
+    EXPECT_TRUE(SavePhotoLayer::isSavedPhotos());
+
+    child.look("controls");
+    child.tap("button/next.png");
+    EXPECT_EQ(child.collectStars(), 2);
+    EXPECT_EQ(service<Settings>().getInt("complete_game14"), 1);
+}
+
+PLAY_AT_EVERY_SIZE(SceneBase);
+
+TEST(SceneBaseAlone, SurvivesInterruptions) {
+    expectToSurviveInterruptions(startPlaying, [](Child& child) {
+        child.tap("button/next.png");
+        EXPECT_EQ(child.collectStars(), 2);
+    });
+}
+
+TEST(SceneBaseAlone, GoingHomeEndsTheTalkAndNeverStartsTheGame) {
+    Child child;
+    child.enter(kBare);
+    child.tap("button/home.png");
+    child.recorder().take();
+    child.awaitScene(GameNumber::P012Main);
+    EXPECT_THAT(child.recorder().sounds(), testing::Each(testing::Not(testing::HasSubstr("P008"))));
+}
+
+TEST(SceneBaseAlone, ConversationsComeInTurnForEachGame) {
+    const Child child;
+    std::set<std::string> keys;
+    for (int i = 0; i < 3; ++i) {
+        keys.insert(NpcTalking::randomInitConfigKey(GameNumber::P002Select));
+        NpcTalking::randomInitConfigKey(GameNumber::P003Wings);
+    }
+    EXPECT_THAT(keys, ElementsAre("P002_1", "P002_2", "P002_3"));
+}
+
+TEST(SceneBaseAlone, AMissingNodeIsLoggedAndLeadsToTheMap) {
+    Child child;
+    child.enter(kBroken);
+    child.awaitScene(GameNumber::P012Main);
+    EXPECT_THAT(child.recorder().missing(), Contains(testing::HasSubstr("no such sprite")));
+}
+
+TEST(SceneBaseAlone, AFailedSaveAnnouncesNothingAndSharingAttachesTheCapture) {
+    Child child;
+    startPlaying(child);
+    child.tap("button/camera.png");
+    child.awaitTouchable("togame");
+    child.recorder().take();
+
+    service<FileSystem>().setWriteGate([](const std::string&) { return false; });
+    child.tap("togame");
+    child.tap("toipad");
+    child.wait(2);
+    EXPECT_THAT(child.recorder().sounds(), SizeIs(1)) << "the button's own sound only";
+    EXPECT_THAT(DataManager::getPhotos(false), IsEmpty());
+    EXPECT_FALSE(SavePhotoLayer::isSavedPhotos());
+
+    service<FileSystem>().setWriteGate({});
+    child.tap("show");
+    QFUtils::receiveAnswer(115, "Y", AnswerType::kOrdinary);
+    child.step(2);
+    const Happening mail = child.recorder().actions().back();
+    EXPECT_EQ(mail.action, JavaAction::kSendEmail);
+    EXPECT_THAT(mail.text, EndsWith("|" + child.temporaryFolder() + "screenshot.jpg"));
+}
+
+TEST(PhotoShape, IsTheNearestToTheWindow) {
+    EXPECT_EQ(photoShapeFor({140, 100}), "ipad");
+    EXPECT_EQ(photoShapeFor({150, 100}), "iphone4");
+    EXPECT_EQ(photoShapeFor({170, 100}), "iphone5");
+}
+
+using ToolTest = EngineTest;
+
+TEST_F(ToolTest, GoesHomeAfterAMissAndIsDroppedOnceOnItsTarget) {
+    addPicture("spoon.png", 100, 100);
+    QFSprite* spoon = onStage(QFSprite::create("spoon.png"));
+    Node* pot = onStage(Node::create());
+    spoon->setPosition({200, 200});
+    spoon->saveCurrentProperties();
+    pot->setPosition({800, 200});
+    std::string story;
+    Tool::attach(spoon, {.test = ToolRules::Test::WhileDragging,
+                         .isAtTarget = within(50, spoon, pot),
+                         .onDrop = [&] { story += "drop "; },
+                         .onMiss = [&] { story += "miss "; },
+                         .onHome = [&] { story += "home "; }});
+
+    drag({200, 200}, {600, 200});
+    drag(spoon->getPosition(), {800, 200}, 0.1);
+    wait(0.5);
+    EXPECT_TRUE(isNear(spoon->getPosition(), {200, 200}));
+    drag({200, 200}, {1200, 200});
+    EXPECT_EQ(story, "miss home drop ");
+    EXPECT_TRUE(isNear(spoon->getPosition(), {800, 200}, 50));
+}
+
+}  // namespace
+}  // namespace glim
