@@ -14,8 +14,8 @@ const fromEmblem = (x, y) => [EMBLEM[0] + x, flipY(EMBLEM[1] + y)];
 
 const TITLE_BOX = [EMBLEM[0] - 280, EMBLEM[1] + 110, 560, 130];
 const LATIN_ADVANCES = { G: 0.76, l: 0.32, i: 0.32, m: 0.88, r: 0.46 };
-const englishTitle = title("Glimmerdale", 66, (letter) => LATIN_ADVANCES[letter] ?? 0.61);
-const chineseTitle = title("尤娜小公主之闪谷", 60, () => 1.02);
+export const englishTitle = title("Glimmerdale", 66, (letter) => LATIN_ADVANCES[letter] ?? 0.61);
+export const chineseTitle = title("尤娜小公主之闪谷", 60, () => 1.02);
 
 const glitter = particles(`${FOLDER}/glitter.plist`, {
   texture: picture(`${FOLDER}/glitter.png`, sparkle(0, 0, 24)),

@@ -3,8 +3,8 @@ import { label, layer, layout, picture, sprite, SCREEN } from "#pack";
 import { INK, linear, mirrored, panel, pearlString, PINK, place, posy, slab } from "#kit";
 
 const { centerX } = SCREEN;
-const SPEAKER = { offset: 275, y: -10, scale: 0.95 };
-const PLATE = { offset: 310, y: 236 };
+const SPEAKER = { offset: 275, y: -4, scale: 0.92 };
+const PLATE = { offset: 310, y: 216 };
 
 const board = [
   panel(960, 190, PINK, { radius: 56 }),
@@ -19,7 +19,7 @@ const plateAt = (side) => [centerX + side * PLATE.offset, PLATE.y];
 export default layout("game/json/dia.json", [
   speaker("yonna", -1),
   speaker("guest", 1),
-  sprite("board", picture("game/01_common/talk/board.png", place(centerX, 652, board))),
+  sprite("board", picture("game/01_common/talk/board.png", place(centerX, 672, board))),
   sprite("namepomsa", "game/01_common/ui/yonna.png", { at: plateAt(-1) }),
   // The game puts the guest's own plate into "name2".
   sprite("nameguest", "base/none.png", { at: plateAt(1) }, [
@@ -32,6 +32,6 @@ export default layout("game/json/dia.json", [
     size: [820, 120],
     align: "center",
     valign: "center",
-    at: [centerX, 116],
+    at: [centerX, 96],
   }),
 ]);
