@@ -31,6 +31,8 @@ class SceneSwitch : public Object {
 public:
     /// Preloads are counted between switches too, so that one left over from the old scene cannot upset the count.
     SceneSwitch() {
+        // From here on the skeleton cache loads through the preloader, and so its loads are counted too.
+        QFLayerJsonPreload::getInstance();
         service<Events>().listen(this, kPreloadStartEvent, [this] { ++m_pendingPreloads; });
         service<Events>().listen(this, kPreloadCompleteEvent, [this] { onPreloadComplete(); });
     }

@@ -34,6 +34,16 @@ void QFSpriteImageView::setBlendFunc(BlendFunc blend) {
     m_scale9Sprite->setBlendFunc(blend);
 }
 
+void QFSpriteImageView::setFlippedX(bool flipped) {
+    QFSprite::setFlippedX(flipped);
+    m_scale9Sprite->setFlippedX(flipped);
+}
+
+void QFSpriteImageView::setFlippedY(bool flipped) {
+    QFSprite::setFlippedY(flipped);
+    m_scale9Sprite->setFlippedY(flipped);
+}
+
 QFBase* QFSpriteImageView::clone(bool copyTouch, bool clonePlainChildren) {
     QFSpriteImageView* copy = create();
     copy->setSpriteFileName(getSpriteFileName());

@@ -25,6 +25,8 @@ public:
     void setCapInsets(const Rect& middle) { m_scale9Sprite->setCapInsets(middle); }
     const Rect& getCapInsets() const { return m_scale9Sprite->getCapInsets(); }
     void setBlendFunc(BlendFunc blend) override;
+    void setFlippedX(bool flipped) override;
+    void setFlippedY(bool flipped) override;
 
     /// Always a plain image view, also of a button.
     QFBase* clone(bool copyTouch, bool clonePlainChildren) override;

@@ -64,6 +64,16 @@ TEST_F(QFLayerJson2xTest, APanelDrawsItsBackgroundsClipsAndCatchesTouches) {
     tap({200, 200});
 }
 
+TEST_F(QFLayerJson2xTest, AnImageViewIsStretchedAndMirrored) {
+    Image corner(20, 20);
+    for (int y = 0; y < 10; ++y) std::fill_n(&corner.at(0, y), 10, kRed);
+    addPicture("corner.png", corner);
+    load(R"({"ctype": "ImageViewObjectData", "FileData": {"Path": "corner.png"}, "Size": {"X": 200, "Y": 100},
+             "FlipX": true, "FlipY": true})");
+    EXPECT_TRUE(looksLike(pixel({150, 25}), kRed));
+    EXPECT_TRUE(looksLike(pixel({50, 75}), {0, 0, 0}));
+}
+
 TEST_F(QFLayerJson2xTest, AButtonKeepsItsSizeAndSwapsItsPictures) {
     QFLayerJson* layout = load(R"(
         {"ctype": "ButtonObjectData", "Name": "go", "Size": {"X": 100, "Y": 100}, "Scale9Enable": true,

@@ -34,8 +34,8 @@ public:
     /// Flips mirror the picture in place, and leave the children alone.
     bool isFlippedX() const { return m_flippedX; }
     bool isFlippedY() const { return m_flippedY; }
-    void setFlippedX(bool flipped);
-    void setFlippedY(bool flipped);
+    virtual void setFlippedX(bool flipped);
+    virtual void setFlippedY(bool flipped);
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
