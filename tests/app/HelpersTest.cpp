@@ -4,6 +4,7 @@
 #include "app/HVUtils.h"
 #include "app/ParabolaMove.h"
 #include "engine/actions/Actions.h"
+#include "list/QFVScrollLayer.h"
 
 namespace glim {
 namespace {
@@ -103,6 +104,24 @@ TEST_F(Animations, ACloudKeepsDriftingNearTheScreen) {
         EXPECT_NE(cloud->getPositionX(), before);
         EXPECT_TRUE(visibleRect().expanded(300).contains(cloud->getPosition()));
     }
+}
+
+TEST_F(Animations, ANamedListShowsOnlyOnceThatItScrolls) {
+    auto* list = onStage(QFVScrollLayer::create());
+    const std::vector<std::string> cells(7, addPicture("cell.png", 100, 100));
+    list->initWithItems(QFScrollItem::create(cells, 0, 0, 1), {0, 0, 100, 400});
+    const Vec2 start = list->getPosition();
+
+    EXPECT_FLOAT_EQ(playScrollBarDemoAction(list, 1, "hats"), 0.5f);
+    wait(0.9);
+    EXPECT_TRUE(isNear(list->getPosition(), start + Vec2(0, 300)));
+    EXPECT_TRUE(list->isScrollPaused());
+    wait(0.8);
+    EXPECT_TRUE(isNear(list->getPosition(), start));
+    EXPECT_FALSE(list->isScrollPaused());
+
+    EXPECT_EQ(playScrollBarDemoAction(list, 1, "hats"), 0);
+    EXPECT_GT(playScrollBarDemoAction(list, 1), 0);
 }
 
 TEST_F(Hints, TheBounceSoundsEverySecondTime) {
