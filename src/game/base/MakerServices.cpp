@@ -5,8 +5,10 @@
 #include "bridge/Product.h"
 #include "bridge/Store.h"
 #include "config/CommonTemplate.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "framework/QFSprite.h"
 #include "framework/widgets/TQModalDialog.h"
 #include "framework/widgets/WidgetTags.h"
 #include "game/play/Staging.h"
@@ -61,6 +63,20 @@ void showPrivacyPolicy() {
 
 void showMoreGames() {
     QFUtils::showMoreGameDialog(setting("THIS_APP_ID"), product::kMoreGamesLink);
+}
+
+void addChannelButton(Node& scene, Vec2 position, float scale) {
+    constexpr int kTopmostZ = 999999;
+
+    QFSprite* button = QFUtils::getPomsaChannel() == "OPPO" ? QFSprite::create("button/more.png") : nullptr;
+    if (!button) return;
+    button->setPosition(position);
+    button->setScale(scale);
+    button->setOnClick([](Node*, QFTouchEvent*) {
+        QFUtils::callaction_void(JavaAction::kOppoMoreGames);
+        logLine("store", "trace-----------------------> QFUtils::callaction_void(7000)");
+    });
+    scene.addChild(button, kTopmostZ);
 }
 
 void showInfoDialog() {

@@ -309,6 +309,11 @@ void Model::refreshWithDataMap(const ValueMap& clothes) {
     }
 }
 
+void Model::repaintClothes() {
+    m_wardrobe->forgetPictures();
+    refreshWithDataMap(ValueMap(m_dressMap));
+}
+
 void Model::changeDressUp(const std::string& category, int index, bool save) {
     const DressConfig* row = categoryRow(category);
     if (!row) return;

@@ -77,6 +77,8 @@ public:
     /// Only the heroine has default clothes.
     void showWithDefaultConfig();
     void refreshWithDataMap(const ValueMap& clothes);
+    /// Models of one skeleton paint their gowns and shoes into one shared picture; this takes it back from the others.
+    void repaintClothes();
     bool saveDataToFile() const;
 
     std::string m_modelName;

@@ -18,6 +18,8 @@ public:
     void showSkin(const DressConfig& category, int index);
     /// Takes the skin off, and with it all that was put into the slots.
     void strip();
+    /// Has every picture loaded again the next time that it is shown.
+    void forgetPictures() { m_slotTextureMap.clear(); }
 
 private:
     QFSkeletonAnimation& m_skeleton;
