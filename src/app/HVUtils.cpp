@@ -109,15 +109,7 @@ void changeScene(Callback onCovered, Callback onDone, float wait) {
 
 void reorderNodeToOtherParent(Node* node, Node* newParent, int zOrder) {
     if (!node || !newParent) return;
-    const Vec2 scale = QFUtils::getNodeToWorldScale(node);
-    const Vec2 parentScale = QFUtils::getNodeToWorldScale(newParent);
-    const float rotation = QFUtils::getNodeToWorldRotation(node) - QFUtils::getNodeToWorldRotation(newParent);
-    if (node->getParent()) node->setPosition(newParent->convertToNodeSpace(node->getWorldPosition()));
-
-    node->removeFromParent(false);
-    if (parentScale.x != 0 && parentScale.y != 0) node->setScale(scale.x / parentScale.x, scale.y / parentScale.y);
-    node->setRotation(rotation);
-    newParent->addChild(node, zOrder == kKeepZOrder ? node->getLocalZOrder() : zOrder);
+    QFUtils::moveToParent(*node, *newParent, zOrder == kKeepZOrder ? node->getLocalZOrder() : zOrder);
 }
 
 void setNodeOutScreen(Node* node, Side side) {
