@@ -1,8 +1,11 @@
 #include "engine/graphics/Window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <string_view>
+#include <vector>
 
 namespace glim {
 namespace {
@@ -16,6 +19,17 @@ constexpr int kSmallestHeight = 180;
 bool fellBackOnNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return (driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER");
+}
+
+/// Mesa's drivers lose their tables, and leak them, when they are unloaded with the last context.
+void keepDriversLoaded() {
+    std::vector<std::string> libraries;
+    const auto collect = [](dl_phdr_info* library, size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(collect, &libraries);
+    for (const std::string& path : libraries) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 void requestContext() {
@@ -85,6 +99,7 @@ Window::Window(const WindowOptions& options) {
 }
 
 Window::~Window() {
+    keepDriversLoaded();
     if (m_context) SDL_GL_DeleteContext(m_context);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);

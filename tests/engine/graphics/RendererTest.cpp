@@ -124,6 +124,9 @@ TEST_F(RendererTest, UsersOfOneProgramKeepTheirOwnValues) {
 }
 
 TEST_F(RendererTest, AnIdleFrameAllocatesNothing) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "A sanitizer also counts the graphics driver's own allocations.";
+#endif
     onStage(picture(quarters()))->setGlobalZOrder(2);
     onStage(ClipNode::create({50, 50}))->addChild(box(kRed, {0, 0, 80, 80}));
     onStage(Label::createWithSystemFont("Yonna", 30));
