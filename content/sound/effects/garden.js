@@ -6,7 +6,7 @@ import { grains, pop, rush, thud, tick, whoosh } from "./foley.js";
 export default [
   // The dots of the puzzle: a rising scale.
   words("C5 D5 E5 F5 G5 A5").map((pitch, i) =>
-    effect(`key${i + 1}`, [play("vibraphone", pitch, { ring: 0.6 }), play("celesta", pitch, { level: 0.4 })], {
+    effect(`key${i + 1}`, [play("celesta", pitch, { ring: 0.6 }), play("marimba", pitch, { level: 0.3 })], {
       longest: 0.9,
     }),
   ),
@@ -63,7 +63,7 @@ export default [
   // The torch is switched on.
   effect(
     "P009_012",
-    [tick(1700, 0.8), at(0.06, tick(2500, 0.6)), at(0.1, play("vibraphone", "A4 E5 B5", { step: 0.07, level: 0.4 }))],
+    [tick(1700, 0.8), at(0.06, tick(2500, 0.6)), at(0.1, play("vibraphone", "D4 A4 E5", { step: 0.07, level: 0.4 }))],
     { longest: 1.1 },
   ),
   // Crickets and a little wind.

@@ -9,7 +9,7 @@ export default [
   // A dialog closes.
   effect("close", [pop("E5 G4", 0.4), play("marimba", "G5 C5")], { longest: 0.45, softer: 2 }),
   // A dialog opens.
-  effect("popup", [tone("C4 C5 G5", 0.16), at(0.06, play("vibraphone", "E5 G5 C6", { step: 0.05 }))], { longest: 0.7 }),
+  effect("popup", [tone("C4 C5 G5", 0.16), at(0.06, play("celesta", "E5 G5 C6", { step: 0.05 }))], { longest: 0.7 }),
   // The shutter, and a glint.
   effect(
     "camera",
@@ -41,7 +41,7 @@ export default [
   // An item has lost its lock.
   effect("Common_019", [play("celesta", "G5 C6 E6+G6"), at(0.2, twinkle("glockenspiel", 3, 0.25, 0.2))]),
   // A small notice.
-  effect("Common_020", play("vibraphone", "A5 E5", { step: 0.16 }), { longest: 0.8 }),
+  effect("Common_020", play("vibraphone", "E5 C5", { step: 0.16 }), { longest: 0.8 }),
   // A lock springs open.
   effect("Common_022", [tick(2400, 0.7), at(0.08, tick(1500, 0.8), boing("G4 D5", 0.22, 0.4))]),
   // A sticker is thrown away.

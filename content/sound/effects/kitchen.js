@@ -92,5 +92,5 @@ export default [
     { softer: 6 },
   ),
   // The sugar has melted in.
-  effect("P008_020", [bubbles(4, 0.25, "A4", 0.3), at(0.1, play("vibraphone", "D5 A5 E6", { step: 0.1 }))]),
+  effect("P008_020", [bubbles(4, 0.25, "A4", 0.3), at(0.1, play("vibraphone", "G4 D5 E5", { step: 0.1 }))]),
 ];

@@ -69,7 +69,7 @@ export default [
   effect(
     "Common_09",
     [
-      play("vibraphone", "G4+E5 - C5+G5 E5+C6", { step: 0.09, ring: 0.7, level: 0.4 }),
+      play("vibraphone", "E4+C5 - G4+D5 C5+E5", { step: 0.09, ring: 0.7, level: 0.4 }),
       at(0.27, glissando("glockenspiel", "C6", "C7", 0.3, 0.25)),
     ],
     { longest: 1.5 },

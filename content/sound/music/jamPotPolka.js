@@ -18,11 +18,11 @@ const simmer = {
 };
 
 const oomPah = [
-  backing("bass", 0.46, "E2", "R - F -", { hold: 1.4 }),
-  backing("pizzicato", 0.16, "G3", "- 1+2+3 - 1+2+3"),
+  backing("bass", 0.34, "E2", "R - F -", { hold: 1.4 }),
+  backing("pizzicato", 0.26, "G3", "- 1+2+3 - 1+2+3"),
 ];
 const marimba = lead("marimba", 0.75);
-const spoons = percussion(0.08, "lowBlock:2 block block");
+const spoons = percussion(0.13, "lowBlock:2 block block");
 
 export default tune("BGM_004", { tempo: 104, barLength: 4 }, [
   [stir, marimba, oomPah],

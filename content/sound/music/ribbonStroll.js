@@ -1,4 +1,4 @@
-// Dressing up, the tea party and the album: a lightly swung stroll in F for vibraphone and guitar.
+// Dressing up, the tea party and the album: a lightly swung stroll in F for celesta, vibraphone and guitar.
 import { backing, lead, percussion, tune } from "../studio/tune.js";
 
 const setOut = {
@@ -17,17 +17,17 @@ const twirl = {
 
 const rhythm = [
   backing("guitar", 0.2, "A3", "-:2 1+2+3:2 - 1+2+3 1+2+3:2", { hold: 0.7 }),
-  backing("bass", 0.46, "E2", "R:3 - F:2 R:2"),
-  percussion(0.07, "shaker:2 shaker shaker shaker:2 shaker shaker"),
+  backing("bass", 0.34, "E2", "R:3 - F:2 R:2"),
+  percussion(0.13, "shaker:2 shaker shaker shaker:2 shaker shaker"),
 ];
-const vibraphone = lead("vibraphone", 0.6);
-const sparkle = lead("celesta", 0.2, { octave: 1 });
+const chimes = [lead("celesta", 0.65), lead("vibraphone", 0.3, { octave: -1 })];
+const sparkle = lead("glockenspiel", 0.16);
 const strings = backing("strings", 0.09, "A3", "1+2+3:4 1+2+3:4");
 
 export default tune("BGM_002", { tempo: 108, barLength: 8, swing: 0.26 }, [
-  [setOut, vibraphone, rhythm],
-  [comeHome, vibraphone, rhythm],
-  [twirl, lead("flute", 0.45), strings, rhythm],
-  [setOut, vibraphone, sparkle, rhythm],
-  [comeHome, vibraphone, sparkle, strings, rhythm],
+  [setOut, chimes, rhythm],
+  [comeHome, chimes, rhythm],
+  [twirl, lead("flute", 0.36), strings, rhythm],
+  [setOut, chimes, sparkle, rhythm],
+  [comeHome, chimes, sparkle, strings, rhythm],
 ]);

@@ -18,23 +18,23 @@ const moonlight = {
 };
 
 const steps = [
-  backing("bass", 0.44, "E2", "R - - - F - R -", { hold: 1.4 }),
-  backing("pizzicato", 0.18, "A3", "-:2 1+2+3:2 -:2 1+2+3:2"),
+  backing("bass", 0.34, "E2", "R - - - F - R -", { hold: 1.4 }),
+  backing("pizzicato", 0.26, "A3", "-:2 1+2+3:2 -:2 1+2+3:2"),
   lead("celesta", 0.36, { line: "reply" }),
 ];
 const clarinet = lead("clarinet", 0.46, { hold: 0.7 });
 const bassoon = lead("bassoon", 0.26, { octave: -1, hold: 0.6 });
-const ticking = percussion(0.07, "-:2 block:2 -:2 lowBlock:2");
+const ticking = percussion(0.13, "-:2 block:2 -:2 lowBlock:2");
 const night = [
   backing("harp", 0.24, "A3", "1 2 3 4 5 4 3 2", { hold: 1.9 }),
   backing("strings", 0.1, "G3", "1+2+3:8"),
-  backing("bass", 0.38, "E2", "R:4 F:4"),
+  backing("bass", 0.3, "E2", "R:4 F:4"),
 ];
 
 export default tune("BGM_005", { tempo: 104, barLength: 8, swing: 0.12 }, [
   [peep, clarinet, steps],
   [hide, clarinet, steps, ticking],
-  [moonlight, lead("vibraphone", 0.6), night],
+  [moonlight, lead("flute", 0.34), night],
   [peep, lead("marimba", 0.65), bassoon, steps, ticking],
   [hide, clarinet, bassoon, steps, ticking],
 ]);

@@ -19,9 +19,9 @@ const farHills = {
 };
 
 const harp = backing("harp", 0.3, "G3", "1 2 3 4 3 2", { hold: 1.9 });
-const bass = backing("bass", 0.42, "E2", "R:5 -");
+const bass = backing("bass", 0.34, "E2", "R:5 -");
 const strings = backing("strings", 0.11, "G3", "1+2+3:6");
-const lilt = backing("pizzicato", 0.17, "G3", "-:2 2+3:2 2+3:2");
+const lilt = backing("pizzicato", 0.26, "G3", "-:2 2+3:2 2+3:2");
 const echo = lead("celesta", 0.34, { line: "echo" });
 
 export default tune("BGM_006", { tempo: 116, barLength: 6 }, [

@@ -20,13 +20,13 @@ const settle = {
 
 const breeze = [
   backing("harp", 0.28, "G3", "1 3 4 5 4 3", { hold: 1.9 }),
-  backing("bass", 0.36, "E2", "R:6"),
+  backing("bass", 0.3, "E2", "R:6"),
   backing("strings", 0.1, "F#3", "1+2+3:6"),
 ];
 const celesta = lead("celesta", 0.7);
 
 export default tune("BGM_003", { tempo: 92, barLength: 6 }, [
   [rise, celesta, breeze],
-  [soar, lead("ocarina", 0.3), backing("musicBox", 0.2, "G5", "-:3 3 2 1"), breeze],
+  [soar, lead("ocarina", 0.24), backing("musicBox", 0.35, "G5", "-:3 3 2 1"), breeze],
   [settle, celesta, lead("flute", 0.25), lead("clarinet", 0.24, { line: "under" }), breeze],
 ]);

@@ -7,6 +7,9 @@ export const frames = (seconds) => Math.round(seconds * RATE);
 export const hertz = (pitch) => 440 * 2 ** ((pitch - 69) / 12);
 export const gainOf = (decibels) => 10 ** (decibels / 20);
 
+/** The encoder smears a sharp attack backwards; without this much silence first, the file would start with a click. */
+const LEAD_IN = frames(0.01);
+
 /** The value at `progress` (0 to 1) of a line through evenly spread points. */
 export function along(points, progress) {
   const position = Math.min(Math.max(progress, 0), 1) * (points.length - 1);
@@ -37,10 +40,14 @@ export function addAround(channel, samples, start = 0) {
 /** Cuts off the silence at the end, and all beyond `longest` seconds, and eases both ends to zero. */
 export function trimmed(channel, longest) {
   const silence = peakOf(channel) * gainOf(-46);
-  const length = Math.min(channel.findLastIndex((sample) => Math.abs(sample) > silence) + 1, frames(longest));
+  const audible = channel.findLastIndex((sample) => Math.abs(sample) > silence) + 1;
+  const length = Math.min(audible, frames(longest) - LEAD_IN);
   const fadeIn = frames(0.002);
-  const fadeOut = Math.abs(length - frames(longest)) < 1 ? length / 3 : frames(0.02);
-  return channel.slice(0, length).map((sample, i) => sample * ramp(i / fadeIn) * ramp((length - 1 - i) / fadeOut));
+  const fadeOut = length < audible ? length / 3 : frames(0.02);
+  const result = new Float32Array(LEAD_IN + length);
+  for (let i = 0; i < length; i++)
+    result[LEAD_IN + i] = channel[i] * ramp(i / fadeIn) * ramp((length - 1 - i) / fadeOut);
+  return result;
 }
 
 /** The power of the loudest 0.3 s, as an amplitude. Like the ear, it makes little of bass and more of treble. */

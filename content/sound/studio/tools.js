@@ -13,7 +13,10 @@ const CONTROL = { pan: 10, reverb: 91, allSoundOff: 120 };
 /** Seconds that the last note may ring on. */
 const RING = 2.5;
 
-/** Each instrument's General MIDI program, and its seat from left (0) to right (1). */
+/**
+ * Each instrument's General MIDI program, and its seat from left (0) to right (1).
+ * Above F5 the vibraphone is suddenly 10 dB softer, and the harp fades away: neither can carry a melody there.
+ */
 const INSTRUMENTS = {
   celesta: [8, 0.6],
   glockenspiel: [9, 0.65],

@@ -17,7 +17,7 @@ const PRINCESS = {
   beat: 0.22,
 };
 
-/** The princes: warm, an octave under Yonna. */
+/** The princes: warm, about an octave under Yonna. */
 const PRINCE = {
   voice: { small: 1.04, mellow: 1, vibrato: [5.2, 0.16] },
   home: -2,
