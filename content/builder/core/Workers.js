@@ -2,6 +2,8 @@ import { fork } from "node:child_process";
 import { availableParallelism } from "node:os";
 import { ContentError } from "./check.js";
 
+const RASTER = new URL("./raster.js", import.meta.url);
+
 export class WorkerCrash extends ContentError {}
 
 /** Runs at most one job a core. The workers are processes, because the rasteriser aborts on some drawings. */
@@ -23,9 +25,9 @@ export class Workers {
     }
   }
 
-  /** Calls a function of raster.js in a worker. Its argument is made only when the worker is ready for it. */
-  run(task, makeJob) {
-    return this.onFreeCore(() => this.#ask({ task, job: makeJob() }));
+  /** Calls a function of `module` in a worker. Its argument is made only when the worker is ready for it. */
+  run(task, makeJob, module = RASTER) {
+    return this.onFreeCore(() => this.#ask({ module: String(module), task, job: makeJob() }));
   }
 
   /** Lets the workers go, the busy ones when they are done. */

@@ -1,8 +1,6 @@
-import * as raster from "./raster.js";
-
-process.on("message", ({ task, job }) => {
+process.on("message", async ({ module, task, job }) => {
   try {
-    process.send({ result: raster[task](job) });
+    process.send({ result: await (await import(module))[task](job) });
   } catch (error) {
     process.send({ error: error.message });
   }

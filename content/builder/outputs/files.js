@@ -9,15 +9,18 @@ export function file(path, text) {
 /**
  * A file whose bytes `make()` resolves to. It runs, one call a core, only when its own text, `inputs` (anything that
  * JSON can hold) or one of the `sources` (URLs of the files whose code it calls) has changed.
+ * For heavy work `make` is instead the URL of a module, whose `make(inputs)` then runs in a worker.
  */
 export function generated(path, { inputs = null, sources = [] }, make) {
   return {
     kind: "file",
     path,
     async make(session) {
-      const recipe = [JSON.stringify(inputs), make.toString(), ...sources.map((url) => readFileSync(new URL(url)))];
+      const inWorker = make instanceof URL;
+      const code = inWorker ? readFileSync(make) : make.toString();
+      const recipe = [JSON.stringify(inputs), code, ...sources.map((url) => readFileSync(new URL(url)))];
       const entry = await session.cache.entry([path, ...recipe], async () => ({
-        data: await session.workers.onFreeCore(make),
+        data: await (inWorker ? session.workers.run("make", () => inputs, make) : session.workers.onFreeCore(make)),
       }));
       return { files: [{ path, entry }] };
     },
