@@ -9,7 +9,7 @@ export const MARGIN = 84;
 
 export const FOLDER = "game/02_main";
 
-const [HIGH, LOW] = [338, 622];
+const [HIGH, LOW] = [342, 628];
 
 /** The middle of each island's lawn. An island stays on one page, because the next page is drawn over it. */
 export const SITES = {
@@ -24,3 +24,5 @@ export const SITES = {
   "010butterfly": [2875, HIGH],
   "009hamster": [3230, LOW],
 };
+
+export const WINDMILL = [1950, 380];

@@ -8,7 +8,7 @@ import { inBothLanguages } from "./words.js";
 const FOLDER = "game/02_main/welcome";
 
 function title(name) {
-  const size = /^[ -~]+$/.test(name) ? 104 : 132;
+  const size = /^[ -~]+$/.test(name) ? 104 : 170;
   return [
     text(0, 8, name, { size, fill: darken(VIOLET[1], 0.2), outline: [darken(VIOLET[1], 0.2), 13] }),
     text(0, 0, name, { size, fill: linear([PINK[0], PINK[1]]), outline: ["#fff", 11] }),
@@ -19,7 +19,7 @@ function title(name) {
 }
 
 export default [
-  inBothLanguages(`${FOLDER}/title.png`, ["Glimmerdale", "微光山谷"], title, { size: [680, 330] }),
+  inBothLanguages(`${FOLDER}/title.png`, ["Glimmerdale", "闪谷"], title, { size: [680, 330] }),
   layout("game/json/p013_welcome.json", [
     sprite(
       "bg001",

@@ -1,6 +1,6 @@
 // The witch's visit: the gloom that she brings, her speech bubble, and what she says in it.
 
-import { INK, VIOLET, crown, heart, line, place, prop, sparkle, speechBubble, star, text } from "#kit";
+import { INK, VIOLET, castle, crown, heart, line, place, prop, sparkle, speechBubble, star, text } from "#kit";
 import { SCREEN, actor, eased, emitter, layer, skeleton, sprite } from "#pack";
 import { FOLDER } from "./plan.js";
 import { inBothLanguages } from "./words.js";
@@ -44,14 +44,7 @@ const LINES = [
   },
   {
     words: ["Play, and win back the stars!", "去玩游戏，赢回星星吧！"],
-    rebus: [
-      prop("world-map", -180, 0, 104),
-      leadsTo(-98),
-      threeStars(0),
-      leadsTo(98),
-      crown(182, 10, 104),
-      heart(222, -44, 12),
-    ],
+    rebus: [castle(-180, 56, 122), leadsTo(-98), threeStars(0), leadsTo(98), crown(182, 10, 104), heart(222, -44, 12)],
   },
 ];
 

@@ -1,12 +1,8 @@
-import { GRASS, PINK, ellipse, prop } from "#kit";
-import { SITES } from "../plan.js";
+// A place is `{ name, sky, words, tone, emblem, parts }`: the colours of its globe from the middle outwards, its
+// caption's words and colour, the one thing that stands for it in the heroine's bubble, and the parts of its puppet.
 
-export const PLACES = Object.keys(SITES).map((name) => ({
-  name,
-  tone: PINK,
-  words: [name, name],
-  emblem: prop("castle", 0, 0, 120),
-  bones: {},
-  slots: { island: { bone: "root", art: [ellipse(0, 0, 150, 40, GRASS), prop("castle", 0, -90, 180)] } },
-  motion: { duration: 4 },
-}));
+import { bakery, feeding, teaParty } from "./feasts.js";
+import { butterflies, flowers, search, spring } from "./gardens.js";
+import { bag, dress, wings } from "./workshops.js";
+
+export const PLACES = [dress, bag, wings, feeding, teaParty, spring, bakery, flowers, butterflies, search];
