@@ -63,6 +63,7 @@ export default [
   round("camera", SIGNS.camera, PINK),
   round("next", SIGNS.next, GRASS),
   round("menu", SIGNS.menu, VIOLET),
+  round("menu_opened", SIGNS.up, VIOLET),
   round("rate", SIGNS.info, SKY),
   round("moregame", SIGNS.gift, ORANGE),
   round("more", SIGNS.gift, ORANGE, 176),

@@ -1,13 +1,13 @@
 // The main map: four pages of the valley, the ten islands over it, the heroine's place, and the witch.
 
-import { banner, darken, flipY, pad, place, text, times } from "#kit";
+import { banner, contactShadow, darken, flipY, pad, place, text, times } from "#kit";
 import { actor, emitter, layer, layout, marker, picture, sprite } from "#pack";
 import { PLACES } from "./places/index.js";
 import { globe } from "./places/island.js";
 import { FOLDER, HEIGHT, MARGIN, PAGES, PAGE_WIDTH, SITES } from "./plan.js";
 import { puppet } from "./puppet.js";
 import { SIGHTS, STONES, STONE_KINDS } from "./scenery.js";
-import { valley } from "./valley.js";
+import { valley } from "./valley/index.js";
 import { witchStage } from "./witch.js";
 import { inBothLanguages } from "./words.js";
 
@@ -48,6 +48,8 @@ function island({ name, sky, parts }, left) {
   ];
 }
 
+const islandShadows = Object.values(SITES).map(([x, y]) => contactShadow(x, y + 132, 220, y > HEIGHT / 2 ? 0.45 : 0.2));
+
 function page(index) {
   const [number, left] = [index + 1, index * PAGE_WIDTH];
   const [before, beyond] = [index === 0 ? MARGIN : 0, number === PAGES ? MARGIN : OVERLAP];
@@ -57,10 +59,14 @@ function page(index) {
   const stone = ([x, y, kind, scale]) => sprite(`stone_${x}`, stonePath(kind), { at: onPage([x, y]), scale });
   const sight = ({ name, figure, at }) => isHere(at) && actor(name, figure, { at: onPage(at), ...LOOPING });
   return layer(`m${pad(number)}`, { at: [left, 0], size: [PAGE_WIDTH, HEIGHT] }, [
-    sprite(`bg${pad(number)}`, picture(`${FOLDER}/bg${pad(number)}.jpg`, valley(left, left + PAGE_WIDTH), { box }), {
-      at: [-before, 0],
-      anchor: [0, 0],
-    }),
+    sprite(
+      `bg${pad(number)}`,
+      picture(`${FOLDER}/bg${pad(number)}.jpg`, [valley(left, left + PAGE_WIDTH), islandShadows], { box }),
+      {
+        at: [-before, 0],
+        anchor: [0, 0],
+      },
+    ),
     SIGHTS.map(sight),
     layer(`stone_layer_${number}`, STONES.filter(isHere).map(stone)),
     PLACES.filter(({ name }) => isHere(SITES[name])).map((site) => island(site, left)),

@@ -1,41 +1,57 @@
-// The welcome screen: the title over the castle meadow, Yonna, and a big play button.
+// The welcome screen: Yonna and the title in front of the castle end of the valley, and a big play button.
 
-import { GOLD, MINT, PINK, SIGNS, VIOLET, crown, darken, flourish, glow, linear, meadow, podium } from "#kit";
-import { roundButton, sparkle, star, text } from "#kit";
-import { actor, backdrop, emitter, layout, picture, sprite } from "#pack";
+import { GOLD, PINK, SIGNS, VIOLET, crown, darken, glow, linear, place, podium, roundButton, sparkle } from "#kit";
+import { star, text } from "#kit";
+import { SCREEN, actor, backdrop, emitter, layout, picture, sprite } from "#pack";
+import { MARGIN } from "./plan.js";
+import { valley } from "./valley/index.js";
 import { inBothLanguages } from "./words.js";
 
 const FOLDER = "game/02_main/welcome";
+const STAGE = [350, 600];
 
-function title(name) {
-  const size = /^[ -~]+$/.test(name) ? 104 : 170;
+const view = [
+  place(SCREEN.left + MARGIN, 0, valley(-MARGIN, SCREEN.box[2] - MARGIN)),
+  glow(STAGE[0], 370, 260, "#fff", 0.6),
+  podium(...STAGE, 290),
+];
+
+function lettering(y, words, size, tone) {
+  const shadow = darken(VIOLET[1], 0.2);
   return [
-    text(0, 8, name, { size, fill: darken(VIOLET[1], 0.2), outline: [darken(VIOLET[1], 0.2), 13] }),
-    text(0, 0, name, { size, fill: linear([PINK[0], PINK[1]]), outline: ["#fff", 11] }),
-    crown(0, -106, 104),
-    flourish(0, 100, 340, "#fff"),
-    [star(-286, -70, 22), star(290, 62, 17), sparkle(250, -84, 20, GOLD[0]), sparkle(-250, 84, 16)],
+    text(0, y + size * 0.07, words, { size, fill: shadow, outline: [shadow, size * 0.11] }),
+    text(0, y, words, { size, fill: linear(tone), outline: ["#fff", size * 0.09] }),
   ];
 }
 
+const title = ({ heroine, name, size }) => [
+  glow(0, 0, 165, "#fff", 0.7),
+  crown(0, -128, 84),
+  lettering(-64, heroine, 50, VIOLET),
+  lettering(size * 0.3, name, size, PINK),
+  [star(-214, -66, 22), star(214, -66, 22), sparkle(150, -120, 18, GOLD[0]), sparkle(-150, -124, 14)],
+];
+
+const TITLES = [
+  { heroine: "Princess Yonna", name: "Glimmerdale", size: 84 },
+  { heroine: "尤娜小公主", name: "闪谷", size: 156 },
+];
+
 export default [
-  inBothLanguages(`${FOLDER}/title.png`, ["Glimmerdale", "闪谷"], title, { size: [680, 330] }),
+  inBothLanguages(`${FOLDER}/title.png`, TITLES, title, { size: [560, 350] }),
   layout("game/json/p013_welcome.json", [
-    sprite(
-      "bg001",
-      backdrop(`${FOLDER}/bg.jpg`, [meadow({ time: "morning" }), glow(390, 400, 330), podium(390, 650, 330)]),
-    ),
+    sprite("bg001", backdrop(`${FOLDER}/bg.jpg`, view)),
     actor("yonna", "game/skeleton/p001/yonna", {
-      at: [390, 116],
-      scale: 0.7,
+      at: [STAGE[0], SCREEN.height - STAGE[1]],
+      scale: 0.64,
       skin: "yonna01",
       animation: "aniIdle",
       loop: true,
     }),
-    sprite("title", `${FOLDER}/title.png`, { at: [850, 570] }),
-    sprite("play", picture(`${FOLDER}/play.png`, roundButton(SIGNS.play, MINT, 210), { size: 214 }), {
-      at: [820, 220],
+    sprite("title", `${FOLDER}/title.png`, { at: [905, 580] }),
+    sprite("play", picture(`${FOLDER}/play.png`, roundButton(SIGNS.play, PINK, 200), { size: 204 }), {
+      at: [700, 170],
     }),
-    emitter("petals", "particles/petalFall.plist", { at: [681.5, 384] }),
+    emitter("petals", "particles/petalFall.plist", { at: [SCREEN.centerX, SCREEN.centerY] }),
   ]),
 ];

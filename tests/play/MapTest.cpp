@@ -4,15 +4,23 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
-#include "game/bonus/DailyBonus.h"
 #include "game/map/P012.h"
-#include "game/model/Model.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/HandOver.h"
 #include "play/routines/Map.h"
 
 namespace glim {
 namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The settings of a player who has met the witch and has had every gift.
+const ValueMap kRegular{{"witch_magic", true}, {"gift_last_days", "7"}, {"total_stars", 10}};
+
+std::string counterText() {
+    return Child::nodeAs<Label>("star_lbl").getString();
+}
 
 using FirstLaunch = PlayTest;
 
@@ -46,6 +54,91 @@ TEST_P(FirstLaunch, BringsTheBonusThenTheWitchThenTheHeroineAndOnlyOnce) {
 }
 
 PLAY_AT_EVERY_SIZE(FirstLaunch);
+
+class Map : public PlayTest {
+protected:
+    Map() : PlayTest(kRegular) {}
+};
+
+TEST_P(Map, TheMenuTakesASnapshotAndOpensTheInfoDialog) {
+    arriveOnMap(child);
+    child.tap("button/menu.png");
+    child.awaitTouchable("button/rate.png");
+    child.look("menu");
+
+    child.tap("button/camera.png");
+    child.awaitTouchable("snapshot/close.png");
+    child.wait(1);
+    child.look("snapshot");
+    EXPECT_FALSE(Child::sees("star_lbl") || Child::sees("forParents.png"));
+    child.tap("snapshot/close.png");
+    child.await("the controls", [] { return Child::sees("star_lbl") && Child::sees("forParents.png"); });
+
+    child.wait(1);
+    if (!Child::sees("button/rate.png")) child.tap("button/menu.png");
+    child.tap("button/rate.png");
+    child.awaitTouchable("contactUs");
+    child.wait(1);
+    child.look("info");
+    child.key(Key::Back);
+    child.wait(1);
+    EXPECT_FALSE(Child::sees("contactUs"));
+    EXPECT_FALSE(child.recorder().sentAction(JavaAction::kAskToQuit));
+    child.key(Key::Back);
+    EXPECT_TRUE(child.recorder().sentAction(JavaAction::kAskToQuit));
+}
+
+TEST_P(Map, TheWelcomeScreenLeadsToIt) {
+    child.enter(GameNumber::P013Welcome);
+    child.wait(2);
+    child.look("welcome");
+    child.tap("privacypolicy.png");
+    child.tap("play");
+    arriveOnMap(child);
+    EXPECT_TRUE(child.recorder().sentAction(JavaAction::kShowSignInButton));
+}
+
+PLAY_AT_EVERY_SIZE(Map);
+
+/// Leaves the map and comes back with an award, as from a finished game.
+void returnWith(Child& child, GameNumber game, int stars) {
+    child.enter(GameNumber::P013Welcome);
+    MainEvents::setStarEvent({.pending = true, .game = game, .stars = stars});
+    child.enter(GameNumber::P012Main);
+}
+
+TEST(MapStars, AreBookedAtOnceAndCountedAsTheyLand) {
+    Child child({.settings = kRegular});
+    returnWith(child, GameNumber::P007FruitPie, 3);
+    EXPECT_NEAR(Child::middleOf("007fruitpie").x, visibleSize().center().x, 1);
+
+    child.await("the booking", [] { return DataManager::getTotalStars() == 13; });
+    std::vector<std::string> shown{counterText()};
+    child.await("the last landing", [&] {
+        EXPECT_FALSE(Child::isTouchable(Child::node("007fruitpie")));
+        if (counterText() != shown.back()) shown.push_back(counterText());
+        return shown.back() == "13";
+    });
+    child.look("stars");
+    EXPECT_THAT(shown, ElementsAre("10", "11", "12", "13"));
+    arriveOnMap(child);
+
+    // The award is spent, and the map opens where it was left.
+    child.enter(GameNumber::P012Main);
+    arriveOnMap(child);
+    EXPECT_EQ(DataManager::getTotalStars(), 13);
+    EXPECT_NEAR(Child::middleOf("007fruitpie").x, visibleSize().center().x, 1);
+    EXPECT_THAT(child.recorder().missing(), IsEmpty());
+}
+
+TEST(MapStars, OfAGameWithoutAnIconAreBookedToo) {
+    Child child({.settings = kRegular});
+    returnWith(child, GameNumber::P007FruitPie03, 2);
+    arriveOnMap(child);
+    EXPECT_EQ(DataManager::getTotalStars(), 12);
+    EXPECT_EQ(counterText(), "12");
+    EXPECT_TRUE(Child::isTouchable(Child::node("001dress")));
+}
 
 }  // namespace
 }  // namespace glim

@@ -1,6 +1,6 @@
 // The places out of doors: the crystal tree, the jumping flowers, the butterflies' garden and the dark wood.
 
-import { COCOA, GOLD, GRASS, LEAF, MINT, ORANGE, PINK, RED, SKY, VIOLET, WOOD, around, ball, blossom } from "#kit";
+import { COCOA, GOLD, GRASS, LEAF, MINT, ORANGE, PINK, RED, SKY, VIOLET, WOOD, around, ball } from "#kit";
 import { bush, circle, contactShadow, darken, ellipse, fence, flipped, flower, glow, leaf, line } from "#kit";
 import { linear, mirrored, moon, mushroom, path, petalPath, pine, place, prop, scatter } from "#kit";
 import { slab, sparkle, star, times, tree, tube } from "#kit";

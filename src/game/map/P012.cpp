@@ -73,6 +73,7 @@ void P012::initCorners() {
         ageBadge->setScale(kBadgeScale);
         ageBadge->setPosition(badgePosition);
         addChild(ageBadge, kAgeBadgeZ);
+        hideInPhotos(ageBadge);
     }
     MakerServices::addChannelButton(*this, badgePosition, kBadgeScale);
     HVUtils::setIsShowLayerJsonNodes(layout(), false, {"rategift"});
@@ -80,6 +81,7 @@ void P012::initCorners() {
     m_popupMenu->saveCurrentProperties();
     m_popupMenu->setPosition(m_popupMenu->getSavedPosition() + kMenuParkingOffset);
     hideInPhotos(m_starBar);
+    hideInPhotos(m_privacyButton);
     if (!MakerServices::hidesParentsPage()) hideInPhotos(m_forParentsButton);
 }
 
