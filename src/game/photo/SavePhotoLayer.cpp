@@ -1,21 +1,18 @@
 #include "game/photo/SavePhotoLayer.h"
 
-#include <algorithm>
-
 #include "app/HVUtils.h"
 #include "bridge/Capture.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Scheduler.h"
-#include "engine/graphics/Texture.h"
-#include "engine/input/Touch.h"
-#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "framework/QFSprite.h"
 #include "framework/widgets/TQModalDialog.h"
+#include "game/photo/PhotoMount.h"
 #include "game/photo/PhotoShape.h"
 #include "game/photo/Sharing.h"
+#include "game/play/FingerSparkles.h"
 #include "game/play/Staging.h"
 #include "game/progress/Photos.h"
 
@@ -29,22 +26,6 @@ constexpr float kCloseSeconds = 0.7f;
 constexpr float kFlightSeconds = 0.5f;
 constexpr Size kIconSize{216, 162};
 
-enum class Fit { Cover, Inside };
-
-/// Begins a picture of `size` with the capture in its middle.
-RenderTexture* beginPicture(Texture& capture, Size size, Fit fit) {
-    RenderTexture* picture = RenderTexture::create(size);
-    if (!picture) return nullptr;
-    const float byWidth = size.width / capture.getSize().width;
-    const float byHeight = size.height / capture.getSize().height;
-    Sprite* photo = Sprite::createWithTexture(&capture);
-    photo->setScale(fit == Fit::Cover ? std::max(byWidth, byHeight) : std::min(byWidth, byHeight));
-    photo->setPosition(size.center());
-    picture->beginWithClear();
-    picture->drawNode(*photo);
-    return picture;
-}
-
 }  // namespace
 
 SavePhotoLayer* SavePhotoLayer::show(Callback closed) {
@@ -56,7 +37,8 @@ SavePhotoLayer* SavePhotoLayer::show(Callback closed) {
 bool SavePhotoLayer::init(Callback closed) {
     m_layout = createCenteredLayout("game/json/savealbum.json", {"bg001", "cancel"});
     if (!m_layout || !QFLayer::init() || !chooseFrame() || !initAlbumIcon()) return false;
-    initSparkles();
+    Node* panel = m_layout->getSubNode("bg001");
+    panel->getParent()->addChild(FingerSparkles::create(*this, panel), panel->getLocalZOrder());
 
     m_dialog = TQModalDialog::create(m_layout, false);
     m_dialog->setOnDialogClose([this, closed = std::move(closed)](TQModalDialog*) {
@@ -71,7 +53,7 @@ bool SavePhotoLayer::init(Callback closed) {
 
     initButtonsClickEvent();
     if (Texture* capture = QFUtils::getLastScreenShotTexture()) {
-        initRenderShow(*capture);
+        mountPhoto(*capture, *m_frame);
         initIconRender(*capture);
     }
     m_dialog->show(TQModalDialogAnimationType::EaseBack);
@@ -98,28 +80,6 @@ bool SavePhotoLayer::initAlbumIcon() {
     m_albumIcon->setOpacity(0);
     m_layout->addChild(m_albumIcon, kAlbumIconZ);
     return true;
-}
-
-void SavePhotoLayer::initSparkles() {
-    Node* panel = m_layout->getSubNode("bg001");
-    QFLayer* catcher = QFLayer::create();
-    panel->getParent()->addChild(catcher, panel->getLocalZOrder());
-    catcher->setCustomizeTouchRect({Vec2(), director().getDesignSize()}, true);
-
-    catcher->setOnTouchAble([this, panel](Node*, QFTouchEvent* event) {
-        if (panel->getLocalBounds().contains(fingerIn(panel, event))) return false;
-        if (!m_sparkles) m_sparkles = HVUtils::playParticle("particles/change01.plist", this);
-        if (!m_sparkles) return false;
-        m_sparkles->setAutoRemoveOnFinish(false);
-        m_sparkles->resetSystem();
-        m_sparkles->setPosition(fingerIn(this, event));
-        return true;
-    });
-    catcher->setOnWillMoveTo([this](Node*, QFTouchEvent* event) {
-        m_sparkles->setPosition(fingerIn(this, event));
-        return false;
-    });
-    catcher->setOnTouchEnded([this](Node*, QFTouchEvent*) { m_sparkles->stopSystem(); });
 }
 
 void SavePhotoLayer::initButtonsClickEvent() {
@@ -150,27 +110,9 @@ void SavePhotoLayer::contestAlterClicked(int code, const std::string& answer) {
     if (Sharing::isYesToContest(code, answer)) Sharing::enterContest(Sharing::saveCaptureForSharing());
 }
 
-void SavePhotoLayer::initRenderShow(Texture& capture) {
-    const Size size = m_frame->getContentSize();
-    RenderTexture* photo = beginPicture(capture, size, Fit::Cover);
-    if (!photo) return;
-    Sprite* mask = Sprite::createWithSpriteFrame(&m_frame->getSpriteFrame());
-    mask->setPosition(size.center());
-    mask->setBlendFunc(kBlendMask);
-    photo->drawNode(*mask);
-    photo->end();
-
-    photo->setPosition(m_frame->getPosition());
-    photo->setScale(m_frame->getScale());
-    m_frame->getParent()->addChild(photo, m_frame->getLocalZOrder());
-    m_frame->setVisible(false);
-}
-
 void SavePhotoLayer::initIconRender(Texture& capture) {
-    m_icon = beginPicture(capture, kIconSize, Fit::Inside);
+    m_icon = createThumbnail(capture, kIconSize);
     if (!m_icon) return;
-    m_icon->end();
-    m_icon->setCascadeOpacityEnabled(true);
     m_icon->setVisible(false);
     m_layout->addChild(m_icon, kAlbumIconZ + 1);
 }

@@ -7,7 +7,6 @@
 
 namespace glim {
 
-class ParticleSystem;
 class QFLayerJson;
 class QFSprite;
 class RenderTexture;
@@ -32,9 +31,7 @@ private:
     bool init(Callback closed);
     bool chooseFrame();
     bool initAlbumIcon();
-    void initSparkles();
     void initButtonsClickEvent();
-    void initRenderShow(Texture& capture);
     void initIconRender(Texture& capture);
 
     void saveToDeviceAlbum();
@@ -48,7 +45,6 @@ private:
     QFSprite* m_albumIcon = nullptr;
     /// The thumbnail that is saved beside the photo and flies into the album icon; null without a capture.
     RenderTexture* m_icon = nullptr;
-    ParticleSystem* m_sparkles = nullptr;
 };
 
 }  // namespace glim

@@ -1,0 +1,195 @@
+// The album: five frames hang in a great blossom tree, and the recent photos lie on a picnic cloth below it.
+import { actor, backdrop, layer, layout, picture, SCREEN, skeleton, sprite } from "#pack";
+import {
+  bow,
+  bush,
+  castle,
+  CHERRY,
+  circle,
+  clouds,
+  contactShadow,
+  CREAM,
+  darken,
+  fairyLights,
+  flowerField,
+  GOLD,
+  GRASS,
+  heart,
+  hills,
+  INK,
+  LILAC,
+  line,
+  linear,
+  MINT,
+  mirrored,
+  motes,
+  mountains,
+  nearCorners,
+  path,
+  pattern,
+  PINK,
+  place,
+  posy,
+  puffPath,
+  rect,
+  scatter,
+  blossom,
+  SKY,
+  sky,
+  slab,
+  tint,
+  treeLine,
+  tube,
+  VIOLET,
+  WOOD,
+  ball,
+  polygon,
+  pearl,
+  times,
+} from "#kit";
+import { PHOTO_BOARD, PHOTO_BUTTONS, PHOTO_SHAPES, photoFrame } from "../common/dialogs/photo.js";
+
+const FOLDER = "game/03_minigame/p011";
+const { centerX } = SCREEN;
+const ICON = [216, 162];
+
+/** The game turns each photo by `offset` on top of its bone, so the bone turns back until only `tilt` is left. */
+const FRAMES = [
+  { bone: "pho", at: [335, 432], offset: -25, tilt: -5, tone: PINK },
+  { bone: "pho2", at: [402, 190], offset: 10, tilt: 4, tone: SKY },
+  { bone: "pho3", at: [682, 150], offset: 38, tilt: 0, tone: GOLD },
+  { bone: "pho4", at: [962, 190], offset: 15, tilt: -4, tone: MINT },
+  { bone: "pho5", at: [1029, 432], offset: -15, tilt: 5, tone: VIOLET },
+];
+
+const HAZE = "#ffe9e0";
+const farAway = [
+  sky("morning"),
+  clouds(),
+  mountains(470),
+  hills(490, tint(GRASS, HAZE, 0.45)),
+  castle(1390, 490, 210, { haze: 0.3 }),
+  treeLine(520, tint(CHERRY, HAZE, 0.3)),
+  hills(545, GRASS),
+  flowerField([SCREEN.left, 560, 1792, 208], 110),
+];
+
+const BOUGHS = [
+  [-430, 190, 250, 130],
+  [430, 190, 250, 130],
+  [-270, 90, 260, 140],
+  [270, 90, 260, 140],
+  [0, 60, 300, 170],
+];
+const crownOf = (tone, grow, drop) =>
+  BOUGHS.map(([x, y, rx, ry], seed) => place(x, y + drop, path(puffPath(rx + grow, ry + grow, 15, seed), ball(tone))));
+
+const blossomTree = place(centerX, 0, [
+  crownOf(darken(CHERRY, 0.08), 24, 26),
+  contactShadow(0, 592, 420),
+  mirrored([line("M20 440Q120 330 330 300T520 262", WOOD[1], 30), line("M10 380Q90 250 250 150", WOOD[1], 34)]),
+  path("M-130 590Q-58 560-52 450T-36 200H36Q46 340 52 450T130 590Q60 604 0 594Q-60 604-130 590Z", tube(WOOD)),
+  line("M-22 560Q-14 500-20 470M26 380Q20 340 22 310M24 570Q22 540 26 515", darken(WOOD[1], 0.15), 4, { opacity: 0.5 }),
+  heart(0, 440, 24, CREAM),
+  crownOf(CHERRY, -10, -24),
+  scatter("album", 70, [-640, 0, 1280, 230], (random) => blossom(0, 0, random.between(8, 14), ["#ffffff", "#ffe3f1"])),
+  fairyLights([-610, 250], [-180, 262], 40),
+  fairyLights([180, 262], [610, 250], 40),
+]);
+
+const gingham = pattern(56, 56, [
+  rect(0, 0, 56, 56, "#fff"),
+  rect(0, 0, 28, 56, LILAC[1], { opacity: 0.35 }),
+  rect(0, 0, 56, 28, LILAC[1], { opacity: 0.35 }),
+]);
+const clothShape = polygon(
+  [
+    [-500, 588],
+    [500, 588],
+    [590, 790],
+    [-590, 790],
+  ],
+  30,
+);
+const picnicCloth = place(centerX, 0, [
+  place(0, 6, path(clothShape, INK, { opacity: 0.15 })),
+  path(clothShape, gingham, { stroke: "#fff", strokeWidth: 12 }),
+  times(41, (i) => circle(i * 24 - 480, 584, 13, "#fff")),
+]);
+
+const garden = [
+  farAway,
+  bush(60, 585, 260, GRASS, { blossoms: PINK }),
+  bush(1290, 590, 240, GRASS, { blossoms: GOLD }),
+  blossomTree,
+  picnicCloth,
+  nearCorners(),
+  motes([0, 250, 1363, 330], 24),
+];
+
+const [width, height] = ICON;
+const rim = (grow, stroke, strokeWidth, style) =>
+  slab(0, 0, width + grow, height + grow, 16, "none", { stroke, strokeWidth, ...style });
+
+const frameFront = (tone) => [
+  rim(14, "#fff", 27),
+  rim(14, linear(tone), 19),
+  rim(14, "#fff", 5, { strokeDasharray: "0 13" }),
+  bow(0, -height / 2 - 12, 74, PINK),
+  mirrored(posy(width / 2 + 2, height / 2 + 2, 70, -40)),
+];
+const frameBack = (tone) => [
+  mirrored(line(`M70 ${-height / 2}L0 -136`, "#fff", 4)),
+  pearl(0, -136, 8, GOLD),
+  slab(0, 9, width + 42, height + 42, 28, INK, { opacity: 0.18 }),
+  slab(0, 0, width + 8, height + 8, 12, linear(["#ffffff", tint(tone[0], "#fff", 0.55)])),
+];
+
+/** The photos hang between two skeletons that sway as one: the frames' backs, and their fronts. */
+const hanging = (name, drawPart) =>
+  skeleton(`game/skeleton/p011/${name}`, {
+    bones: Object.fromEntries(FRAMES.map(({ bone, at, offset, tilt }) => [bone, { at, rotate: tilt - offset }])),
+    slots: Object.fromEntries(
+      FRAMES.map(({ bone, at: [x, y], offset, tone }) => [
+        bone,
+        { art: place(x, y, drawPart(tone), { rotate: offset }), box: [x - 190, y - 190, 380, 380] },
+      ]),
+    ),
+    animations: {
+      aniIdle: {
+        duration: 5,
+        bones: Object.fromEntries(FRAMES.map(({ bone }, i) => [bone, { rotate: i % 2 ? [-2, 2, -2] : [2, -2, 2] }])),
+      },
+    },
+  });
+
+const swaying = (name, drawPart) =>
+  actor(name, hanging(name, drawPart), { at: [0, 768], animation: "aniIdle", loop: true });
+
+const emptyFrame = [
+  slab(0, 0, 176, 122, 14, "none", { stroke: LILAC[1], strokeWidth: 5, strokeDasharray: "12 12" }),
+  path("M-62 40L-22-12L4 20L24 0L62 40Z", LILAC[1], { opacity: 0.6 }),
+  circle(38, -26, 13, LILAC[1], { opacity: 0.6 }),
+];
+
+const shareDialog = (shape) =>
+  layer(`share_layer_${shape}`, { size: [940, 760], anchor: [0.5, 0.5], at: [centerX, 384], hidden: true }, [
+    sprite(`board_${shape}`, PHOTO_BOARD, { at: [470, 376] }),
+    photoFrame(shape, [470, 445]),
+    sprite(`share_${shape}`, PHOTO_BUTTONS.share, { at: [380, 165] }),
+    sprite(`show_${shape}`, PHOTO_BUTTONS.show, { at: [560, 165] }),
+    sprite(`close_${shape}`, PHOTO_BUTTONS.cancel, { at: [882, 676], tag: 3103 }),
+  ]);
+
+export default [
+  picture(`${FOLDER}/photoline.png`, emptyFrame, { size: ICON }),
+  layout("game/json/p011_album.json", [
+    sprite("bg001", backdrop(`${FOLDER}/bg001.jpg`, garden)),
+    swaying("backs", frameBack),
+    layer("tree", [swaying("leaf", frameFront)]),
+    times(5, (i) =>
+      sprite(`alter_${i + 1}`, "base/none.png", { at: [centerX + (i - 2) * 194, 88], rotate: i % 2 ? 5 : -5 }),
+    ),
+    Object.keys(PHOTO_SHAPES).map(shareDialog),
+  ]),
+];
