@@ -14,6 +14,7 @@ namespace glim {
 
 class MenuCell;
 class MenuPanel;
+struct ScrollCategoryConfig;
 
 /// An item menu at the edge of the screen; scenes make a `ScrollLayer` or a `ScrollDoubleLayer`. It starts out of view.
 ///
@@ -69,6 +70,8 @@ public:
 
     /// Whether the finger has left for the scene, rather than along the list.
     bool isDragOut(const QFTouchEvent* event) const;
+    /// Stops the item list where it is, until the drag ends.
+    void holdItemList();
     /// The item's picture, skeleton or `Model`, without a parent. Its place and saved home are the item's, in the
     /// menu's space, and its saved scale is the row's. Null when it cannot be made.
     Node* createDragoutNode(MenuItem* item);
@@ -99,8 +102,8 @@ protected:
     void clearSelections() { m_selections.clear(); }
 
 private:
-    void addCell(const std::string& category, int number);
-    MenuCell* findCell(int number) const;
+    bool isShowing(const std::string& category) const { return category == m_category && !m_itemsAreStale; }
+    void addCell(const ScrollCategoryConfig& category, int number);
     std::vector<Ref<MenuCell>> listedCells() const;
     void resumeLists();
     void refreshItemsSelectedEffect();
@@ -108,6 +111,7 @@ private:
     void offer(const MenuItem& item);
     void refreshWaitGetItems();
 
+    void listenTo(MenuItem* item);
     bool itemTouchAble(MenuItem* item, QFTouchEvent* event);
     void itemWillMoveTo(MenuItem* item, QFTouchEvent* event);
     void itemTouchEnd(MenuItem* item, QFTouchEvent* event);

@@ -1,0 +1,75 @@
+// The dressing room: a tower chamber whose great window opens on the valley, with a stage in front of it.
+import { SCREEN } from "#pack";
+import * as kit from "#kit";
+import { CHERRY, GOLD, GRASS, INK, LILAC, MINT, PINK, SNOW, VIOLET } from "#kit";
+import { cabinet, chandelier, column, gilt, hatBoxes, kitten, pouf, roseVase, vanity } from "./furniture.js";
+
+const { archPath, archWindow, bow, clipped, cloud, curtains, ellipse, floor, garland, glow, hills, line, linear } = kit;
+const { mirrored, motes, mountains, path, pearlString, place, podium, rainbow, rect, rug, slab, soft, times } = kit;
+const { tint, tree, treeLine, vignette, wall } = kit;
+
+const FLOOR = 560;
+/** Where Yonna's feet are. With the menu open on the narrowest screen, her wings still have room. */
+export const STAGE = [650, 700];
+const [MIDDLE] = STAGE;
+const ARCH = { width: 420, height: 500 };
+
+const haze = (tone) => tint(tone, "#e9f3ff", 0.35);
+
+const valley = [
+  rect(MIDDLE - 300, 0, 600, FLOOR, linear(["#74c6fa", "#bfe6ff", "#fff0f6"])),
+  rainbow(MIDDLE, 420, 250, 0.5),
+  [cloud(MIDDLE - 150, 200, 150), cloud(MIDDLE + 160, 250, 170)],
+  mountains(440),
+  [hills(440, haze(MINT), { count: 12, swell: 14 }), treeLine(478, haze(CHERRY), { size: 28 })],
+  hills(490, haze(GRASS), { count: 10, swell: 10 }),
+  mirrored(tree(MIDDLE - 205, 540, 220, CHERRY), MIDDLE),
+];
+
+const baluster = (index) =>
+  place((index - 6) * 34, 0, path("M-6-76H6Q3-58 10-36Q13-20 5-12V0H-5V-12Q-13-20-10-36Q-3-58-6-76Z", kit.tube(SNOW)));
+const balustrade = [
+  times(13, baluster),
+  slab(0, -80, ARCH.width, 14, 4, linear(SNOW)),
+  slab(0, -6, ARCH.width, 14, 2, linear(SNOW)),
+];
+
+function greatWindow() {
+  const arch = archPath(ARCH.width, ARCH.height);
+  return place(MIDDLE, FLOOR, [
+    glow(0, -260, 440, "#fff", 0.7),
+    clipped(path(arch), [place(-MIDDLE, -FLOOR, valley), balustrade]),
+    line(arch, SNOW[1], 26) + line(arch, "#fff", 18),
+    gilt(arch, 6),
+  ]);
+}
+
+const drapes = [
+  curtains(MIDDLE, 10, 590, 556, PINK),
+  [-1, 1].map((side) =>
+    garland([MIDDLE, 30], [MIDDLE + side * 296, 30], 26, [["#ffffff", "#ffe3f1"], ["#ffe3f1", "#ff9cc8"], GOLD]),
+  ),
+  mirrored(bow(MIDDLE - 270, 356, 64, GOLD), MIDDLE),
+];
+
+const sideWindow = (x) => archWindow(x, 392, 170, 260) + curtains(x, 104, 250, 330, VIOLET);
+const sunlight = path(
+  `M${MIDDLE - 200} ${FLOOR}H${MIDDLE + 200}L${MIDDLE + 420} 768H${MIDDLE - 420}Z`,
+  kit.fade("#fff", 0.6, 0),
+);
+
+export const room = [
+  wall(FLOOR, ["#f3e6ff", "#c7a6f7"], { paper: "lattice" }),
+  floor(FLOOR, ["#ffe9f3", "#f3b5d6"], { tiles: true }),
+  sunlight,
+  times(8, (index) => pearlString([SCREEN.left + index * 224, 34], [SCREEN.left + (index + 1) * 224, 34], 30, 5)),
+  [sideWindow(-120), sideWindow(1480)],
+  [column(30, FLOOR), column(1330, FLOOR)],
+  [greatWindow(), drapes],
+  [chandelier(1100, 92), chandelier(200, 170)],
+  [cabinet(1190, 596), vanity(-60, 620), pouf(-70, 700)],
+  [rug(MIDDLE, 716, 720, LILAC), podium(...STAGE, 390), ellipse(...STAGE, 130, 20, soft(INK, 0.3))],
+  [hatBoxes(975, 640), roseVase(1440, 700, 1.3), kitten(1120, 730)],
+  motes([MIDDLE - 330, 80, 660, 480], 22),
+  vignette(0.12),
+];
