@@ -9,30 +9,30 @@ const FOLDER = "game/03_minigame/p001";
 
 // A rack of gowns, which swing on their hangers when it is tapped.
 
-const RACK = { x: 250, rail: 372, foot: 660, reach: 150 };
+const RACK = { x: 312, rail: 400, foot: 650, reach: 112 };
 const GOWNS = [
-  { dress: 2, across: -88 },
-  { dress: 1, across: 88 },
-  { dress: 4, across: 0 },
+  { dress: 3, across: -56 },
+  { dress: 1, across: 58 },
+  { dress: 2, across: 0 },
 ];
 
 const rack = place(RACK.x, 0, [
-  contactShadow(0, RACK.foot + 8, 340),
+  contactShadow(0, RACK.foot + 8, 270),
   mirrored([
     gilt(`M${RACK.reach} ${RACK.rail - 20}V${RACK.foot - 26}`, 10),
     gilt(`M${RACK.reach - 30} ${RACK.foot}Q${RACK.reach} ${RACK.foot - 52} ${RACK.reach + 30} ${RACK.foot}`, 9),
     pearl(RACK.reach, RACK.rail - 28, 13),
   ]),
   gilt(`M${-RACK.reach} ${RACK.rail}H${RACK.reach}M${-RACK.reach} ${RACK.foot - 36}H${RACK.reach}`, 9),
-  [flourish(0, RACK.rail - 16, 220), bow(0, RACK.rail - 24, 60)],
+  [flourish(0, RACK.rail - 16, 180), bow(0, RACK.rail - 24, 60)],
 ]);
 
 function gown({ dress, across }, index) {
   const hook = [RACK.x + across, RACK.rail];
   const { bodice, skirt, belt, collar, overskirt } = DRESSES[dress]();
   const drawing = place(...hook, [
-    line("M-7 2A7 7 0 1 1 3 6Q0 10 0 20M0 20L-30 36H30Z", GOLD[1], 4),
-    place(0, 266, standing(WORN.dress({ bodice, skirt, belt, collar, overskirt })), { scale: 0.5 }),
+    line("M-7 2A7 7 0 1 1 3 6Q0 10 0 20M0 20L-24 34H24Z", GOLD[1], 4),
+    place(0, 226, standing(WORN.dress({ bodice, skirt, belt, collar, overskirt })), { scale: 0.42 }),
   ]);
   return sprite(`gown${index}`, picture(`${FOLDER}/gown${index}.png`, drawing), { pivot: hook });
 }

@@ -12,7 +12,7 @@ const FLOOR = 560;
 /** Where Yonna's feet are. With the menu open on the narrowest screen, her wings still have room. */
 export const STAGE = [650, 700];
 const [MIDDLE] = STAGE;
-const ARCH = { width: 420, height: 500 };
+const ARCH = { width: 480, height: 500 };
 
 const haze = (tone) => tint(tone, "#e9f3ff", 0.35);
 
@@ -23,13 +23,13 @@ const valley = [
   mountains(440),
   [hills(440, haze(MINT), { count: 12, swell: 14 }), treeLine(478, haze(CHERRY), { size: 28 })],
   hills(490, haze(GRASS), { count: 10, swell: 10 }),
-  mirrored(tree(MIDDLE - 205, 540, 220, CHERRY), MIDDLE),
+  mirrored(tree(MIDDLE - 235, 540, 230, CHERRY), MIDDLE),
 ];
 
 const baluster = (index) =>
-  place((index - 6) * 34, 0, path("M-6-76H6Q3-58 10-36Q13-20 5-12V0H-5V-12Q-13-20-10-36Q-3-58-6-76Z", kit.tube(SNOW)));
+  place((index - 7) * 34, 0, path("M-6-76H6Q3-58 10-36Q13-20 5-12V0H-5V-12Q-13-20-10-36Q-3-58-6-76Z", kit.tube(SNOW)));
 const balustrade = [
-  times(13, baluster),
+  times(15, baluster),
   slab(0, -80, ARCH.width, 14, 4, linear(SNOW)),
   slab(0, -6, ARCH.width, 14, 2, linear(SNOW)),
 ];
@@ -45,11 +45,11 @@ function greatWindow() {
 }
 
 const drapes = [
-  curtains(MIDDLE, 10, 590, 556, PINK),
+  place(MIDDLE, 10, curtains(0, 0, 920, 556, PINK), { scale: [0.64, 1] }),
   [-1, 1].map((side) =>
     garland([MIDDLE, 30], [MIDDLE + side * 296, 30], 26, [["#ffffff", "#ffe3f1"], ["#ffe3f1", "#ff9cc8"], GOLD]),
   ),
-  mirrored(bow(MIDDLE - 270, 356, 64, GOLD), MIDDLE),
+  mirrored(bow(MIDDLE - 276, 356, 56, GOLD), MIDDLE),
 ];
 
 const sideWindow = (x) => archWindow(x, 392, 170, 260) + curtains(x, 104, 250, 330, VIOLET);
@@ -59,17 +59,17 @@ const sunlight = path(
 );
 
 export const room = [
-  wall(FLOOR, ["#f3e6ff", "#c7a6f7"], { paper: "lattice" }),
-  floor(FLOOR, ["#ffe9f3", "#f3b5d6"], { tiles: true }),
+  wall(FLOOR, ["#e6d2ff", "#ad86ee"], { paper: "lattice" }),
+  floor(FLOOR, ["#ffd0e6", "#e994c6"], { tiles: true }),
   sunlight,
   times(8, (index) => pearlString([SCREEN.left + index * 224, 34], [SCREEN.left + (index + 1) * 224, 34], 30, 5)),
-  [sideWindow(-120), sideWindow(1480)],
-  [column(30, FLOOR), column(1330, FLOOR)],
+  [sideWindow(-110), sideWindow(1520)],
+  column(70, FLOOR),
   [greatWindow(), drapes],
-  [chandelier(1100, 92), chandelier(200, 170)],
-  [cabinet(1190, 596), vanity(-60, 620), pouf(-70, 700)],
+  [chandelier(1075, 88), chandelier(232, 190)],
+  [place(1026, 600, cabinet(0, 0), { scale: 0.84 }), vanity(1275, 614), pouf(1270, 706)],
   [rug(MIDDLE, 716, 720, LILAC), podium(...STAGE, 390), ellipse(...STAGE, 130, 20, soft(INK, 0.3))],
-  [hatBoxes(975, 640), roseVase(1440, 700, 1.3), kitten(1120, 730)],
+  [roseVase(-120, 640, 1.2), hatBoxes(88, 690), kitten(282, 752), roseVase(1470, 720, 1.3)],
   motes([MIDDLE - 330, 80, 660, 480], 22),
   vignette(0.12),
 ];

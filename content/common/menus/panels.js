@@ -1,6 +1,6 @@
 // The item menus' panels, of one column and of two, for either side of the screen.
 import { layer, picture, sprite, SCREEN } from "#pack";
-import { clipped, fade, GOLD, INK, LILAC, line, linear, mirrored, pattern, circle, pearl, PINK } from "#kit";
+import { clipped, fade, GOLD, INK, LILAC, line, linear, pattern, circle, pearl, PINK } from "#kit";
 import { place, rect, slab, times, VIOLET } from "#kit";
 
 const art = (name, drawing, size) => picture(`game/01_common/menu/${name}.png`, drawing, { size });
@@ -28,7 +28,8 @@ function board({ size, above, below, well, caps }) {
       [across(top, 16, fade(INK, 0.2, 0)), across(bottom - 16, 16, fade(INK, 0, 0.16))],
       [across(top - above, above, linear(caps)), across(bottom, below, linear(caps))],
       [across(top - 7, 7, linear(GOLD)), across(bottom, 7, linear(GOLD))],
-      mirrored([pearl(width / 2 - 24, top - 22, 5), pearl(width / 2 - 28, bottom + 19, 4)]),
+      [top - 3.5, bottom + 3.5].map((y) => times(9, (i) => pearl((i - 4) * 15, y, 4))),
+      slab(0, 15 - height / 2, width - 56, 9, 5, "#fff", { opacity: 0.3 }),
     ]),
     body("none", { stroke: "#fff", strokeWidth: 6 }),
   ];

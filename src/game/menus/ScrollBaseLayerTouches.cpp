@@ -106,8 +106,8 @@ void ScrollBaseLayer::itemWillMoveTo(MenuItem* item, QFTouchEvent* event) {
         if (!isDragOut(event)) return;
         clickedItem(item, event);
         item->cancelThisTouch();
-        holdItemList();
-        m_itemList->resumeScroll();
+        m_itemList->cancelThisTouch();
+        m_itemList->updateScrollPosition(0, 0);
         return;
     }
     if (onItemWillMoveTo && onItemWillMoveTo(item, event)) return;
