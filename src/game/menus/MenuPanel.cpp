@@ -54,6 +54,8 @@ bool MenuPanel::init(int columns, Side side) {
 }
 
 void MenuPanel::mount(QFScrollLayer* list, QFSprite& board) {
+    // Until it has items and a window, a list would take the touches on all of its own area.
+    list->setContentSize({});
     board.addChild(list);
     m_columns.push_back({list, board.getChildByName("more_above"), board.getChildByName("more_below")});
 }
