@@ -7,9 +7,10 @@
 #include "bridge/JavaProtocol.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "framework/QFBase.h"
+#include "framework/QFSpriteImageView.h"
 
 namespace glim {
 namespace {
@@ -17,6 +18,12 @@ namespace {
 bool takesTouches(Node* node) {
     const QFBase* base = QFBase::convertToQFBase(node);
     return base && base->takesTouches();
+}
+
+bool paintsImageView(const Node& node) {
+    const Node* holder = node.getParent();
+    return holder && dynamic_cast<const QFSpriteImageView*>(holder->getParent()) &&
+           dynamic_cast<const NineSliceSprite*>(&node);
 }
 
 }  // namespace
@@ -79,8 +86,10 @@ Node* Player::find(std::string_view target) {
 }
 
 std::string Player::imageOf(const Node& node) {
+    // A button or an image view answers for the plain sprite that paints it, which knows nothing of touches.
+    if (const auto* view = dynamic_cast<const QFSpriteImageView*>(&node)) return view->getSpriteFileName();
     const auto* sprite = dynamic_cast<const Sprite*>(&node);
-    return sprite ? std::string(sprite->getImagePath()) : "";
+    return sprite && !paintsImageView(node) ? std::string(sprite->getImagePath()) : "";
 }
 
 Rect Player::touchAreaOf(Node& node) {

@@ -137,5 +137,5 @@ export const EAT_THE_CURE = { poses: [[0, {}], ...BITE, ...munching(0.56, 4), ..
 /** The motion of one who is out of sorts. */
 export const sulky = (motion) => ({
   ...motion,
-  poses: motion.poses.map(([time, pose]) => [time, { ...pose, mouth: "pout", ears: 12 + (pose.ears ?? 0) }]),
+  poses: motion.poses.map(([time, pose]) => [time, { mouth: "pout", ...pose }]),
 });

@@ -24,7 +24,12 @@ const BOWLS = {
 function smallAnimal(name) {
   const species = SPECIES[`c_${name}`];
   const spell = spellOf(species);
-  const bewitched = { aniIdle01: sulky(IDLE), aniHappy01: HUNGRY, aniClick01: CROSS, aniEat01: EAT_THE_CURE };
+  const bewitched = {
+    aniIdle01: sulky(IDLE),
+    aniHappy01: sulky(HUNGRY),
+    aniClick01: sulky(CROSS),
+    aniEat01: EAT_THE_CURE,
+  };
   const cured = { aniIdle02: IDLE, aniHappy02: HAPPY, aniClick02: TICKLED, aniEat02: EAT };
   return skeleton(`game/skeleton/common/${name}/${name}`, {
     resolution: RESOLUTION,

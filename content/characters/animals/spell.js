@@ -57,7 +57,7 @@ export function growths(colour) {
     horns: both(shape(HORN, "#ffe08a") + clip(HORN, line("M8-164Q22-158 40-164M12-178Q24-173 38-178", "#ff9a52", 4))),
     mane: pelt(shagPath(-112, 66, 54, 17), shade(colour, 0.35)),
     scowl: both(
-      shape("M11-127Q26-140 46-141L43-136L48-134Q30-131 14-122Z", shade(dark, 0.8)) +
+      shape("M14-133Q26-142 41-141L38-138L42-136Q28-136 16-129Z", dark) +
         shape(polygon(FANG), [WHITE, WHITE], { edge: dark, width: 1.1 }),
     ),
   };

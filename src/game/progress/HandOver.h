@@ -31,7 +31,7 @@ struct HandOver {
 
     /// The game whose chain the feeding finale ends, and the stars won in it so far.
     GameNumber finaleGame = GameNumber::P007FruitPie;
-    int finaleStars = 0;
+    int finaleStars = 3;
 
     void setEatScene(GameNumber game, int stars) {
         finaleGame = game;
