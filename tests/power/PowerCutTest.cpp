@@ -1,0 +1,169 @@
+// These tests fork, so they have a program of their own, whose first process never opens a window.
+// A long run: GLIMMERDALE_KILLS=1000 ./test -R PowerCut
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+
+#include "bridge/Capture.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/RenderTexture.h"
+#include "game/model/Model.h"
+#include "game/photo/PhotoMount.h"
+#include "game/progress/DataManager.h"
+#include "game/progress/Photos.h"
+#include "support/Effort.h"
+#include "support/Player.h"
+
+namespace glim {
+namespace {
+
+constexpr int kCrowns = 16;
+
+/// A value that is being changed: it must be found as one of the two.
+struct Change {
+    std::atomic<int> from;
+    std::atomic<int> to;
+
+    bool allows(int found) const { return found == from || found == to; }
+    void settle(int value) { from = to = value; }
+};
+
+/// What the process that saves tells the one that kills it.
+struct Ledger {
+    Change stars;
+    Change crown;
+    std::atomic<int> photos;
+    std::atomic<bool> isSaving;
+};
+
+class PowerCut : public testing::Test {
+protected:
+    PowerCut() { m_ledger->crown.settle(-1); }
+    ~PowerCut() override { munmap(m_ledger, sizeof(Ledger)); }
+
+    /// Launches the game in a new process, which exits with a failure when it finds its saves damaged.
+    pid_t launch(const std::function<void(Player&, Model&)>& then) {
+        m_ledger->isSaving = false;
+        std::fflush(stdout);
+        if (const pid_t process = fork()) return process;
+
+        Player player({.harness = {.home = m_home.path(), .size = {160, 90}}});
+        const Ref<Model> heroine = Model::create(nullptr, "yonna", true);
+        checkSaves(*heroine);
+        if (!HasFailure()) then(player, *heroine);
+        std::fflush(stdout);
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+
+    static bool succeeds(pid_t process) {
+        int status = 0;
+        waitpid(process, &status, 0);
+        return status == 0;
+    }
+
+    void checkSaves(const Model& heroine) {
+        EXPECT_TRUE(m_ledger->stars.allows(DataManager::getTotalStars()));
+        EXPECT_TRUE(m_ledger->crown.allows(heroine.getDressIndex("crown")));
+        m_ledger->stars.settle(DataManager::getTotalStars());
+        m_ledger->crown.settle(heroine.getDressIndex("crown"));
+
+        EXPECT_GE(DataManager::getPhotos(false).size(), std::min(m_ledger->photos.load(), 3));
+        for (const bool album : {false, true}) {
+            for (const std::string& name : DataManager::getPhotos(album)) {
+                if (name == DataManager::kEmptyAlbumSlot) continue;
+                EXPECT_TRUE(Image::load(DataManager::getPhotoPath(name))) << name;
+                EXPECT_TRUE(Image::load(DataManager::getPhotoIconPath(name))) << name;
+            }
+        }
+    }
+
+    /// Wins a star, changes the crown, and keeps a photo; when there are five, one goes into the album.
+    static void saveEverything(Player& player, Model& heroine, Ledger& ledger) {
+        const int stars = (DataManager::getTotalStars() + 1) % 9999;
+        ledger.stars.to = stars;
+        DataManager::addStars(stars - ledger.stars.from, false);
+        ledger.stars.from = stars;
+
+        ledger.crown.to = stars % kCrowns + 1;
+        heroine.changeDressUp("crown", ledger.crown.to, true);
+        ledger.crown.from = ledger.crown.to.load();
+
+        player.away(3);
+        Texture* capture = QFUtils::captureScreen(&heroine, true);
+        if (DataManager::savePhotoToAlter(createThumbnail(*capture, {32, 24}))) ++ledger.photos;
+        const auto recent = DataManager::getPhotos(false);
+        if (std::ssize(recent) == DataManager::kPhotoSlots && stars % 2 == 0) {
+            DataManager::setAlterAsAlbum(recent[1], stars % DataManager::kPhotoSlots + 1);
+        }
+        drainReleasePool();
+    }
+
+    /// Saves, then tries to save again under `hardship`: what was saved before must all be there, and the map must
+    /// open.
+    void expectToOutlast(const Callback& hardship) {
+        ASSERT_TRUE(succeeds(launch([this](Player& player, Model& heroine) {
+            for (int i = 0; i < 6; ++i) saveEverything(player, heroine, *m_ledger);
+        })));
+        EXPECT_TRUE(succeeds(launch([&](Player& player, Model& heroine) {
+            EXPECT_TRUE(player.waitForScene(GameNumber::P012Main));
+            hardship();
+            Ledger lost{};
+            for (int i = 0; i < 3; ++i) saveEverything(player, heroine, lost);
+            EXPECT_EQ(lost.photos, 0);
+        })));
+        EXPECT_TRUE(succeeds(launch([](Player& player, Model&) { EXPECT_TRUE(player.goTo(GameNumber::P011Album)); })));
+    }
+
+    TemporaryFolder m_home;
+    Ledger* m_ledger =
+        new (mmap(nullptr, sizeof(Ledger), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Ledger{};
+};
+
+TEST_F(PowerCut, AKillInTheMiddleOfSavingLeavesTheOldStateOrTheNew) {
+    Random random;
+    for (int kills = effortFrom("GLIMMERDALE_KILLS", 12); kills > 0; --kills) {
+        const pid_t process = launch([this](Player& player, Model& heroine) {
+            for (;; m_ledger->isSaving = true) saveEverything(player, heroine, *m_ledger);
+        });
+        while (!m_ledger->isSaving) {
+            ASSERT_EQ(waitpid(process, nullptr, WNOHANG), 0) << "the game found its saves damaged";
+            usleep(500);
+        }
+        usleep(random.below(40'000));
+        kill(process, SIGKILL);
+        waitpid(process, nullptr, 0);
+    }
+    EXPECT_TRUE(succeeds(launch([](Player& player, Model&) { EXPECT_TRUE(player.goTo(GameNumber::P011Album)); })));
+}
+
+TEST_F(PowerCut, AFullDiskCostsNothingThatWasSaved) {
+    expectToOutlast([] {
+        // Every write now stops short after a few bytes.
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit few{40, 40};
+        setrlimit(RLIMIT_FSIZE, &few);
+    });
+}
+
+TEST_F(PowerCut, AReadOnlyFolderCostsNothingThatWasSaved) {
+    const std::string data = m_home.path() + "data";
+    expectToOutlast([&data] {
+        constexpr uid_t kNobody = 65534;
+        chmod(data.c_str(), 0555);
+        // Permissions do not bind root.
+        if (geteuid() == 0) {
+            EXPECT_EQ(setuid(kNobody), 0);
+        }
+    });
+    chmod(data.c_str(), 0755);
+}
+
+}  // namespace
+}  // namespace glim
