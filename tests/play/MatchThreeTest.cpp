@@ -1,0 +1,216 @@
+#include "play/routines/MatchThree.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Random.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "game/progress/DataManager.h"
+#include "game/progress/HandOver.h"
+#include "scenes/p004/AnimalCast.h"
+#include "scenes/p004/MoveSearch.h"
+#include "scenes/p004/P004.h"
+#include "scenes/p004/P004AnimalModels.h"
+#include "scenes/p004/SpriteShape.h"
+#include "support/FoodGrids.h"
+
+namespace glim {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+P004& game() {
+    return *Player::findKind<P004>();
+}
+
+void enterAndStart(Child& child) {
+    child.enter(GameNumber::P004Eliminate);
+    startMatchThree(child);
+}
+
+using MatchThree = PlayTest;
+
+TEST_P(MatchThree, ThreeFedAnimalsAreThreeStarsAndThreePets) {
+    child.enter(GameNumber::P004Eliminate);
+    const std::vector<std::string> animals = service<AnimalCast>().names;
+    EXPECT_EQ(playMatchThree(child), 3);
+    EXPECT_THAT(DataManager::getWaitGetItems(), testing::UnorderedElementsAreArray(animals));
+}
+PLAY_AT_EVERY_SIZE(MatchThree);
+
+TEST(MatchThreeGame, SurvivesInterruptions) {
+    const auto playHalfway = [](Child& child) {
+        enterAndStart(child);
+        feedAnimalsUntil(child, [] { return Player::find("particles/fly.plist") != nullptr; });
+    };
+    expectToSurviveInterruptions(playHalfway, [](Child& child) {
+        feedAnimalsUntil(child, [] { return hungryAnimals().empty(); });
+        EXPECT_EQ(child.collectStars(), 3);
+    });
+}
+
+TEST(MatchThreeGame, EveryWayOfClosingTheTipsStartsPlayOnce) {
+    const std::function<void(Child&)> ways[] = {
+        [](Child&) {},
+        [](Child& child) { child.key(Key::Back); },
+        [](Child& child) {
+            const Vec2 button = Child::middleOf(child.awaitTouchable("frameclose"));
+            child.tap(button);
+            child.tap(button);
+        },
+    };
+    for (const auto& close : ways) {
+        Child child;
+        child.enter(GameNumber::P004Eliminate);
+        child.skipTalk();
+        child.wait(1);
+        close(child);
+        child.wait(10);
+        ASSERT_EQ(Player::scene(), GameNumber::P004Eliminate);
+        EXPECT_TRUE(game().board().takesTouches());
+        EXPECT_EQ(faultOf(seenGrid()), "");
+    }
+}
+
+TEST(MatchThreeGame, ThePromisedPetComesFirstAndThenThoseNotYetWon) {
+    Child child;
+    for (const char* pet : {"chicken", "cat", "sheep"}) DataManager::setItemGetted(pet);
+    DataManager::setItemWaitGet("fatcat", true);
+    handOver().matchThreePet = "cat";
+    enterAndStart(child);
+    EXPECT_EQ(hungryAnimals().front()->m_modelName, "cat");
+    EXPECT_THAT(service<AnimalCast>().rewards, UnorderedElementsAre("cat", "littleblue", "fatrabbit"));
+
+    child.key(Key::Back);
+    child.awaitScene(GameNumber::P012Main);
+    EXPECT_EQ(handOver().matchThreePet, "");
+
+    const AnimalCast cast = AnimalCast::choose("c_owl");
+    EXPECT_THAT(cast.names, testing::Not(Contains("c_owl")));
+    EXPECT_THAT(cast.rewards, UnorderedElementsAre("c_owl", "littleblue", "fatrabbit"));
+}
+
+TEST(MatchThreeGame, TheStarDialogWaitsForThePhotoToBeClosed) {
+    Child child;
+    enterAndStart(child);
+    feedAnimalsUntil(child, [] {
+        const auto animals = hungryAnimals();
+        return animals.size() == 1 && animals[0]->getAnimalForms() == 3 && animals[0]->getBubbleIconNum() == 0;
+    });
+    child.tap("button/camera.png");
+    child.wait(10);
+    ASSERT_TRUE(hungryAnimals().empty());
+    EXPECT_FALSE(Child::sees("star_skeleton"));
+    child.tap("cancel");
+    EXPECT_EQ(child.collectStars(), 3);
+}
+
+/// The board alone, in a given position and with no animals to end the game.
+class BareBoard : public SceneOf<BareBoard, GameNumber::P004Eliminate> {
+public:
+    static constexpr std::string_view kLayout = P004::kLayout;
+    std::optional<BoardView> view;
+};
+
+class MatchThreeBoard : public testing::Test {
+protected:
+    void setOut(const std::vector<std::string_view>& sketch) {
+        child.enter(GameNumber::P004Eliminate);
+        auto* bare = static_cast<BareBoard*>(BareBoard::createSceneNode(nullptr));
+        bare->layer("tips")->removeFromParent();
+        director().getRunningScene()->removeAllChildren();
+        director().getRunningScene()->addChild(bare);
+
+        board = &bare->view.emplace(*bare, MatchBoard(random, sketchGrid(sketch)),
+                                    [this](int food, Vec2, bool) { served.push_back(food); });
+        board->start();
+        board->allowTouches();
+        settle();
+    }
+
+    void settle() {
+        child.await("the board to take touches", [this] { return board->takesTouches(); });
+        ASSERT_TRUE(seenGrid() == board->rules().grid());
+        ASSERT_EQ(faultOf(seenGrid()), "");
+    }
+
+    static int bouncingTiles() {
+        const auto bounces = [](Node& node) {
+            return dynamic_cast<SpriteShape*>(&node) && node.getNumberOfRunningActions() > 0;
+        };
+        return int(Player::nodes(bounces).size());
+    }
+
+    Child child;
+    Random random{3};
+    BoardView* board = nullptr;
+    std::vector<int> served;
+};
+
+TEST_F(MatchThreeBoard, PlainFoodsAreServedAndSpecialOnesAreNot) {
+    setOut({".a", "|baa"});
+    dragTile(child, {1, 1}, {0, 1});
+    child.wait(0.5);
+    EXPECT_EQ(std::ranges::count(served, 0), 3);
+}
+
+TEST_F(MatchThreeBoard, HintsAtAMoveUntilTheNextTouch) {
+    setOut({".a", "aba"});
+    child.wait(7.5);
+    EXPECT_EQ(bouncingTiles(), 0);
+    child.wait(1);
+    EXPECT_EQ(bouncingTiles(), 3);
+    EXPECT_THAT(child.recorder().sounds(), Contains(HasSubstr("Yonna_035")));
+
+    child.tap(placeOfCell({4, 9}));
+    child.recorder().take();
+    child.wait(7.5);
+    EXPECT_EQ(bouncingTiles(), 0);
+    EXPECT_THAT(child.recorder().sounds(), testing::IsEmpty());
+}
+
+TEST_F(MatchThreeBoard, ALoneBombIsTheHintAndDoesNotGoOffOverTheEdge) {
+    setOut({"*"});
+    dragTile(child, {0, 0}, {0, -1});
+    child.wait(8.6);
+    EXPECT_TRUE(seenGrid() == sketchGrid({"*"}));
+    EXPECT_TRUE(Child::sees("finger_001.png") || Child::sees("finger_002.png"));
+}
+
+TEST_F(MatchThreeBoard, AStandOffIsDealtAnewAndFeedsNobody) {
+    setOut({});
+    EXPECT_FALSE(standJudgment(seenGrid()).empty());
+    EXPECT_THAT(served, testing::IsEmpty());
+}
+
+TEST_F(MatchThreeBoard, ComesToRestWholeUnderRandomFingers) {
+    setOut({"*..-....|*", "b.c..*.b.c", "..........", "c.|..b..-.", "**...c...*"});
+    child.look("specials");
+    const auto dragAtRandom = [this](int finger) {
+        const std::optional<BoardCell> bomb = findBomb(board->rules().grid());
+        const std::vector<BoardCell> hinted = standJudgment(board->rules().grid());
+        BoardCell from = random.pick(kCellsByRow);
+        if (!hinted.empty() && random.below(2) == 0) from = random.pick(hinted);
+        if (bomb && random.below(3) == 0) from = *bomb;
+        child.down(placeOfCell(from), finger);
+        child.move(placeOfCell(from + random.pick(kBoardSteps)), finger);
+    };
+    for (int move = 0; move < 200; ++move) {
+        // The first finger stays down while the second pesters whatever it has set going.
+        dragAtRandom(0);
+        for (int i = random.below(6); i > 0; --i) {
+            child.step(random.below(20));
+            dragAtRandom(1);
+            child.up(1);
+        }
+        child.move(placeOfCell(random.pick(kCellsByRow)), 0);
+        random.below(2) == 0 ? child.up(0) : child.cancel(0);
+        ASSERT_NO_FATAL_FAILURE(settle()) << "move " << move;
+    }
+    EXPECT_GT(served.size(), 200u);
+}
+
+}  // namespace
+}  // namespace glim
