@@ -1,6 +1,32 @@
 // The tiles of the board, and the numbers in the animals' wishes.
-import { around, ball, circle, darken, GOLD, INK, LEAF, lighten, line, linear, mirrored, outlined, pad } from "#kit";
-import { path, PINK, place, polygon, prop, RAINBOW, rays, shine, slab, sparkle, star, text, times } from "#kit";
+import {
+  around,
+  ball,
+  circle,
+  darken,
+  GOLD,
+  INK,
+  LEAF,
+  lighten,
+  line,
+  linear,
+  mirrored,
+  outlined,
+  pad,
+  path,
+  PINK,
+  place,
+  polygon,
+  prop,
+  RAINBOW,
+  rays,
+  shine,
+  slab,
+  sparkle,
+  star,
+  text,
+  times,
+} from "#kit";
 import { picture } from "#pack";
 import { FOLDER, PITCH } from "./plan.js";
 
@@ -31,22 +57,28 @@ function clearer(kind, rotate) {
   const half = [
     [14, -17],
     [14, -30],
-    [38, 0],
+    [37, 0],
     [14, 30],
     [14, 17],
   ];
   const outline = polygon([...half, ...half.map(([x, y]) => [-x, -y])], 4);
-  const tone = [kind.color, darken(kind.color, 0.55)];
+  const edge = darken(kind.color, 0.25);
   const arrow = [
-    path(outline, ball(tone), { stroke: "#fff", strokeWidth: 3 }),
-    mirrored(line("M23-8L30 0L23 8", "#fff", 3.5)),
+    path(outline, "#fff", { stroke: "#fff", strokeWidth: 7 }),
+    path(outline, ball(["#ffffff", GOLD[0]]), { stroke: edge, strokeWidth: 3.5 }),
+    mirrored(line("M23-7L29 0L23 7", edge, 4)),
   ];
-  return [place(0, 0, arrow, { rotate }), food(kind, 0.72), sparkle(-26, -26, 8, GOLD[1]), sparkle(26, 26, 7, GOLD[1])];
+  return [place(0, 0, arrow, { rotate }), food(kind, 0.76), sparkle(-26, -26, 8, GOLD[1]), sparkle(26, 26, 7, GOLD[1])];
 }
 
 const bomb = [
+  circle(-2, 5, 31, linear(RAINBOW, { to: [1, 1] })),
   line("M13-17C18-27 23-22 25-26", "#8a5a44", 3.5),
-  outlined([place(13, -16, slab(0, 0, 16, 12, 3, GOLD), { rotate: 38 }), circle(-2, 5, 25, ball(["#8f6be8", "#2c1a66"]))], "#fff", 2),
+  outlined(
+    [place(13, -16, slab(0, 0, 16, 12, 3, GOLD), { rotate: 38 }), circle(-2, 5, 25, ball(["#8f6be8", "#2c1a66"]))],
+    "#fff",
+    2,
+  ),
   star(-2, 7, 14),
   shine(-13, -9, 15, -42),
   star(25, -26, 9, ["#fff3a6", "#ff8a47"]),

@@ -1,8 +1,56 @@
 // The animals' glade: a lawn among their little houses, and a kitchen garden in front of it.
-import { ball, bunting, bush, CHERRY, circle, clipped, cloud, contactShadow, CREAM, darken, ellipse, fence } from "#kit";
-import { flowerBed, flowerField, glow, GOLD, GRASS, grassTuft, heart, hills, LEAF, leaf, lighten, line } from "#kit";
-import { MINT, motes, mushroom, nearCorners, ORANGE, path, pine, PINK, place, prop, rays, RED, scatter } from "#kit";
-import { shine, SKY, sky, slab, times, tint, tree, treeLine, tube, VIOLET, WOOD, COCOA, linear, puffPath } from "#kit";
+import {
+  ball,
+  bunting,
+  bush,
+  CHERRY,
+  circle,
+  clipped,
+  cloud,
+  COCOA,
+  contactShadow,
+  CREAM,
+  darken,
+  ellipse,
+  fence,
+  flowerBed,
+  flowerField,
+  glow,
+  GOLD,
+  GRASS,
+  grassTuft,
+  heart,
+  hills,
+  LEAF,
+  leaf,
+  lighten,
+  line,
+  linear,
+  MINT,
+  motes,
+  mushroom,
+  nearCorners,
+  ORANGE,
+  path,
+  pine,
+  PINK,
+  place,
+  prop,
+  rays,
+  RED,
+  scatter,
+  shine,
+  sky,
+  SKY,
+  slab,
+  times,
+  tint,
+  tree,
+  treeLine,
+  tube,
+  VIOLET,
+  WOOD,
+} from "#kit";
 import { SCREEN } from "#pack";
 import { FEEDING_PLACES, WAITING_SPOT } from "./plan.js";
 
@@ -66,7 +114,11 @@ function mat([x, y], radius, tone) {
     const angle = (index / 22) * 2 * Math.PI;
     return circle(Math.cos(angle) * radius, Math.sin(angle) * radius, radius * 0.16, "#fff");
   });
-  const top = [lace, circle(0, 0, radius, tone), circle(0, 0, radius * 0.84, "none", { stroke: "#fff", strokeWidth: 4, strokeDasharray: "12 10" })];
+  const top = [
+    lace,
+    circle(0, 0, radius, tone),
+    circle(0, 0, radius * 0.84, "none", { stroke: "#fff", strokeWidth: 4, strokeDasharray: "12 10" }),
+  ];
   return [
     contactShadow(x, y + 3, radius * 2.1),
     place(x, y - 2, top, { scale: [1, 0.2] }),
@@ -76,7 +128,10 @@ function mat([x, y], radius, tone) {
 
 function basket(x, y, scale, fruit) {
   const body = "M-70-62H70L56-8Q54 0 44 0H-44Q-54 0-56-8Z";
-  const weave = [times(3, (row) => line(`M-70 ${-44 + row * 15}H70`, WOOD[1], 2.5)), times(7, (i) => line(`M${(i - 3) * 20}-62L${(i - 3) * 15} 0`, lighten(WOOD[0], 0.3), 3))];
+  const weave = [
+    times(3, (row) => line(`M-70 ${-44 + row * 15}H70`, WOOD[1], 2.5)),
+    times(7, (i) => line(`M${(i - 3) * 20}-62L${(i - 3) * 15} 0`, lighten(WOOD[0], 0.3), 3)),
+  ];
   const heap = [
     [-22, -96],
     [22, -98],
@@ -106,11 +161,13 @@ const cabbage = (x, y) => [
   line(`M${x - 14} ${y - 24}q16 4 16 24M${x + 14} ${y - 25}q-9 3-13 10`, LEAF[1], 1.6),
 ];
 
-const gardenRow = (x, y, count, plant) => [
-  contactShadow(x, y + 14, count * 60, 0.2),
-  place(x, y + 2, path(puffPath(count * 31 + 26, 20, 26, y), linear([WOOD[1], tint(COCOA[1], WOOD[1], 0.4)]))),
-  scatter(y, 22, [x - count * 27, y + 4, count * 54, 12], () => ellipse(0, 0, 4, 2, WOOD[0], { opacity: 0.6 })),
-  times(count, (index) => plant(x + (index - (count - 1) / 2) * 62, y + 2)),
+const ridge = "M-244 12C-240-8-226-14-200-14H200C226-14 240-8 244 12C246 22 200 22 0 22S-246 22-244 12Z";
+
+const gardenRow = (x, y, plant) => [
+  contactShadow(x, y + 14, 420, 0.2),
+  place(x, y + 2, path(ridge, linear([WOOD[1], tint(COCOA[1], WOOD[1], 0.4)]))),
+  scatter(y, 22, [x - 200, y + 8, 400, 12], () => ellipse(0, 0, 4, 2, WOOD[0], { opacity: 0.6 })),
+  times(7, (index) => plant(x + (index - 3) * 62, y + 2)),
 ];
 
 const farTree = (random, index) =>
@@ -144,7 +201,7 @@ export const glade = [
   mat(FEEDING_PLACES[1], 96, SKY),
   mat(WAITING_SPOT, 68, GOLD),
 
-  [20, 1343].map((x) => [gardenRow(x, 462, 7, cabbage), gardenRow(x, 560, 7, carrotTop)]),
+  [20, 1343].map((x) => [gardenRow(x, 462, cabbage), gardenRow(x, 560, carrotTop)]),
   nearCorners(),
   [flowerBed(150, 790, 150, { height: 100 }), flowerBed(1215, 790, 150, { height: 100 })],
   basket(238, 752, 0.82, "red-apple"),

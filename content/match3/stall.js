@@ -1,6 +1,26 @@
 // The market stall whose front is the board.
-import { blossom, circle, darken, fade, leaf, lighten, line, linear, path, PINK, posy, rect } from "#kit";
-import { slab, times, tube, WOOD, INK, GOLD, ball, SKY } from "#kit";
+import {
+  ball,
+  blossom,
+  circle,
+  darken,
+  fade,
+  GOLD,
+  INK,
+  leaf,
+  lighten,
+  line,
+  linear,
+  path,
+  PINK,
+  posy,
+  rect,
+  SKY,
+  slab,
+  times,
+  tube,
+  WOOD,
+} from "#kit";
 import { SCREEN } from "#pack";
 import { BOARD, COLUMNS, PITCH, ROOF_Y, ROWS } from "./plan.js";
 
@@ -10,7 +30,14 @@ const POST = 26;
 const STRIPES = 15;
 
 const pigeonhole = (row, column) =>
-  slab(left + (column + 0.5) * PITCH, top + (row + 0.5) * PITCH, PITCH - 5, PITCH - 5, 17, (row + column) % 2 ? "#8e6cc9" : "#9a79d3");
+  slab(
+    left + (column + 0.5) * PITCH,
+    top + (row + 0.5) * PITCH,
+    PITCH - 5,
+    PITCH - 5,
+    17,
+    (row + column) % 2 ? "#8e6cc9" : "#9a79d3",
+  );
 
 function post(x, turn) {
   const vine = times(7, (index) => {

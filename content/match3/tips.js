@@ -1,7 +1,27 @@
-// The dialog that shows how to play: a finger lines up three apples, and they fly into a bowl.
-import { contactShadow, dialog, ellipse, heart, lighten, path, PINK, place, roundButton, RED, shine } from "#kit";
-import { darken, SIGNS, SKY, slab, star, times, tube } from "#kit";
+// The dialog that shows how to play: a finger lines up three apples, and they fly into a cat's bowl.
+import {
+  contactShadow,
+  darken,
+  dialog,
+  ellipse,
+  heart,
+  lighten,
+  path,
+  PINK,
+  place,
+  RED,
+  roundButton,
+  shine,
+  SIGNS,
+  SKY,
+  slab,
+  star,
+  times,
+  tube,
+} from "#kit";
 import { eased, layer, picture, SCREEN, sprite } from "#pack";
+import { sitting } from "../characters/animals/rig.js";
+import { SPECIES } from "../characters/animals/species.js";
 import { border, food, FOODS } from "./foods.js";
 import { FOLDER } from "./plan.js";
 
@@ -14,7 +34,7 @@ const TILES = [
   [APPLE, FISH, APPLE],
   [CHEESE, APPLE, GRAPES],
 ];
-const BOWL = [545, 150];
+const BOWL = [535, 108];
 
 const cell = (row, column) => [126 + column * PITCH, 152 + row * PITCH];
 const tileName = (row, column) => `tip_${row}_${column}`;
@@ -23,7 +43,10 @@ const towards = ([x, y], [fromX, fromY]) => [x - fromX, y - fromY];
 const tilePictures = new Map(
   [...new Set(TILES.flat())].map((kind) => [
     kind,
-    picture(`${FOLDER}/tips/${FOODS[kind].name}.png`, [border(FOODS[kind]), food(FOODS[kind])], { size: 70, scale: 1.5 }),
+    picture(`${FOLDER}/tips/${FOODS[kind].name}.png`, [border(FOODS[kind]), food(FOODS[kind])], {
+      size: 70,
+      scale: 1.5,
+    }),
   ]),
 );
 
@@ -42,7 +65,8 @@ const bowl = [
 const frame = [
   dialog(...SIZE),
   place(...drawn(cell(0.5, 1)), slab(0, 0, 3 * PITCH + 20, 2 * PITCH + 20, 34, "#8e6cc9")),
-  place(...drawn(BOWL), bowl),
+  place(...drawn([BOWL[0], BOWL[1] - 12]), sitting(SPECIES.fatcat), { scale: 1.2 }),
+  place(...drawn(BOWL), bowl, { scale: 0.8 }),
 ];
 
 export const tips = layer("tips", { size: SIZE, anchor: [0.5, 0.5], at: [SCREEN.centerX, 370] }, [
@@ -50,7 +74,9 @@ export const tips = layer("tips", { size: SIZE, anchor: [0.5, 0.5], at: [SCREEN.
   TILES.map((kinds, row) =>
     kinds.map((kind, column) => sprite(tileName(row, column), tilePictures.get(kind), { at: cell(row, column) })),
   ),
-  sprite("tip_heart", picture(`${FOLDER}/tips/heart.png`, heart(0, 0, 46, PINK)), { at: [BOWL[0], BOWL[1] + 110] }),
+  sprite("tip_heart", picture(`${FOLDER}/tips/heart.png`, heart(0, 0, 36, PINK)), {
+    at: [BOWL[0] - 98, BOWL[1] + 222],
+  }),
   sprite("finger", "game/01_common/ui/finger_001.png", { at: cell(1, 1), anchor: [0.3, 0.96] }),
   sprite("frameclose", picture(`${FOLDER}/tips/close.png`, roundButton(SIGNS.no, RED, 96), { size: 96 }), {
     at: [SIZE[0] - 22, SIZE[1] - 22],

@@ -1,5 +1,3 @@
-#include "play/routines/MatchThree.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/core/Random.h"
@@ -7,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/HandOver.h"
+#include "play/routines/MatchThree.h"
 #include "scenes/p004/AnimalCast.h"
 #include "scenes/p004/MoveSearch.h"
 #include "scenes/p004/P004.h"
@@ -174,9 +173,10 @@ TEST_F(MatchThreeBoard, HintsAtAMoveUntilTheNextTouch) {
 TEST_F(MatchThreeBoard, ALoneBombIsTheHintAndDoesNotGoOffOverTheEdge) {
     setOut({"*"});
     dragTile(child, {0, 0}, {0, -1});
-    child.wait(8.6);
+    child.await(
+        "the hand", [] { return Child::sees("finger_drag_tip"); }, 9);
     EXPECT_TRUE(seenGrid() == sketchGrid({"*"}));
-    EXPECT_TRUE(Child::sees("finger_001.png") || Child::sees("finger_002.png"));
+    EXPECT_LT(Child::node("finger_drag_tip").getWorldPosition().distance(placeOfCell({0, 0})), 10);
 }
 
 TEST_F(MatchThreeBoard, AStandOffIsDealtAnewAndFeedsNobody) {
@@ -192,12 +192,12 @@ TEST_F(MatchThreeBoard, ComesToRestWholeUnderRandomFingers) {
         const std::optional<BoardCell> bomb = findBomb(board->rules().grid());
         const std::vector<BoardCell> hinted = standJudgment(board->rules().grid());
         BoardCell from = random.pick(kCellsByRow);
-        if (!hinted.empty() && random.below(2) == 0) from = random.pick(hinted);
+        if (!hinted.empty() && random.below(4) > 0) from = random.pick(hinted);
         if (bomb && random.below(3) == 0) from = *bomb;
         child.down(placeOfCell(from), finger);
         child.move(placeOfCell(from + random.pick(kBoardSteps)), finger);
     };
-    for (int move = 0; move < 200; ++move) {
+    for (int move = 0; move < 400; ++move) {
         // The first finger stays down while the second pesters whatever it has set going.
         dragAtRandom(0);
         for (int i = random.below(6); i > 0; --i) {

@@ -36,7 +36,7 @@
 namespace glim {
 namespace {
 
-enum ZOrder { kDragCopyZ = 10, kButtonZ = 100, kOverlayZ = 1000, kSnapshotZ = 9000 };
+enum ZOrder { kBackKeyZ = -1, kDragCopyZ = 10, kButtonZ = 100, kOverlayZ = 1000, kSnapshotZ = 9000 };
 enum ActionTag { kButtonMotionTag = 3212, kTipVoiceTag = 3332 };
 enum ButtonTag {
     kEmailTag = 102,
@@ -212,7 +212,8 @@ void PBase::showHomeButton() {
     if (!m_homeButton) {
         m_homeButton = addParkedButton("button/home.png", kButtonMargin,
                                        [this](Node* button, QFTouchEvent* event) { homeClicked(button, event); });
-        addChild(TQToolbar::createBackKey([this] { goHome(); }));
+        // Behind everything, so that a dialog in the layout hears the key first.
+        addChild(TQToolbar::createBackKey([this] { goHome(); }), kBackKeyZ);
     }
     moveRotateInSprite(m_homeButton, kRollInSeconds, kRollInSeconds);
 }

@@ -68,7 +68,8 @@ bool BoardView::touchBegan(const Touch& touch) {
     m_hints.cancelShapeTips();
     if (!takesTouches()) return false;
     // The latest finger on a tile has the say, so that a hand resting on the screen does not block the board.
-    const auto touched = std::ranges::find_if(kCellsByRow, [&](BoardCell c) { return isInSquare(touch, m_positions[c]); });
+    const auto touched =
+        std::ranges::find_if(kCellsByRow, [&](BoardCell c) { return isInSquare(touch, m_positions[c]); });
     if (touched != kCellsByRow.end()) m_grip = {touch.id, *touched};
     return true;
 }

@@ -85,8 +85,9 @@ float P004AnimalModels::setAnimalModelActionState(AnimalModelActionState state) 
         case AnimalModelActionState::Idle:
             playAnimation("aniIdle", true);
             if (!isActive()) break;
-            schedule(kMoodKey, kMoodInterval,
-                     [this](float) { playOneOf({"aniHungry", "aniAngry", "aniHappy", "aniClick"}); });
+            schedule(kMoodKey, kMoodInterval, [this](float) {
+                playOneOf({"aniHungry", "aniAngry", "aniHappy", "aniClick"});
+            });
             break;
         case AnimalModelActionState::Arrived: break;
     }
@@ -186,7 +187,8 @@ Vec2 P004AnimalModels::getBowlInWorld() const {
 void P004AnimalModels::receive(int food) {
     if (!getActionByTag(kBowlBurstTag)) {
         playSound("P004:024");
-        const ParticleSystem* burst = playEffectAt("particles/deco004.plist", getParent()->getParent(), getBowlInWorld());
+        const ParticleSystem* burst =
+            playEffectAt("particles/deco004.plist", getParent()->getParent(), getBowlInWorld());
         if (burst) runAction(delay(burst->getDuration()), kBowlBurstTag);
     }
     if (food == m_wishedFood && m_bubbleIconNum > 0) setBubbleIconNum(m_bubbleIconNum - 1);

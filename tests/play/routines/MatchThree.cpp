@@ -104,7 +104,8 @@ void startMatchThree(Child& child) {
 void feedAnimalsUntil(Child& child, const std::function<bool()>& isDone) {
     constexpr int kMostMoves = 500;
     for (int moves = 0; moves < kMostMoves; ++moves) {
-        child.await("a wish", [&] { return isDone() || (takesTouches() && !shownWishes().empty()); }, 60);
+        child.await(
+            "a wish", [&] { return isDone() || (takesTouches() && !shownWishes().empty()); }, 60);
         if (isDone()) return;
         const Move move = bestMove(seenGrid(), shownWishes());
         dragTile(child, move.from, move.to);

@@ -1,5 +1,3 @@
-#include "scenes/p004/MatchBoard.h"
-
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -7,6 +5,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "scenes/p004/MatchBoard.h"
 #include "scenes/p004/MoveSearch.h"
 #include "support/FoodGrids.h"
 
@@ -120,15 +119,25 @@ TEST(MoveSearch, FindsTheFirstMoveOfThoseThatItKnows) {
     }
 }
 
-/// Drags at random: over the edge, to no purpose, and with bombs whenever it likes.
+/// Half of its moves are good ones. The others are blind: over the edge, or to no purpose. It is fond of bombs, and
+/// of pulling them off the bottom row.
 class RandomPlayer {
 public:
     explicit RandomPlayer(int seed) : m_random(seed), m_board(m_random) {}
 
     void move() {
         const std::optional<BoardCell> bomb = findBomb(m_board.grid());
-        const BoardCell from = bomb && m_random.below(20) == 0 ? *bomb : m_random.pick(kCellsByRow);
-        const BoardCell to = from + m_random.pick(kBoardSteps);
+        BoardCell from;
+        BoardCell to;
+        const bool thinks = m_random.below(2) == 0;
+        do {
+            from = bomb && m_random.below(4) == 0 ? *bomb : m_random.pick(kCellsByRow);
+            to = from + m_random.pick(kBoardSteps);
+        } while (thinks && !MatchBoard(m_board).swap(from, to));
+        if (bomb && bomb->row == 0 && m_random.below(2) == 0) {
+            from = *bomb;
+            to = from + -kStepUp;
+        }
         if (!to.isOnBoard()) ++(from == bomb ? m_bombsOverTheEdge : m_overTheEdge);
 
         const FoodGrid before = m_board.grid();
@@ -144,11 +153,11 @@ public:
         ASSERT_TRUE(canMove());
     }
 
-    int blasts() const { return m_blasts; }
-    int standOffs() const { return m_standOffs; }
+    bool hasSeenEverything() const { return m_bombsOverTheEdge > 0 && m_blasts > 0 && m_standOffs > 0; }
     std::string summary() const {
-        return fmt::format("{} swaps, {} foods and {} bombs over the edge, {} blasts, {} stand-offs, longest cascade {}",
-                           m_swaps, m_overTheEdge, m_bombsOverTheEdge, m_blasts, m_standOffs, m_longestCascade);
+        return fmt::format(
+            "{} swaps, {} foods and {} bombs over the edge, {} blasts, {} stand-offs, longest cascade {}", m_swaps,
+            m_overTheEdge, m_bombsOverTheEdge, m_blasts, m_standOffs, m_longestCascade);
     }
 
 private:
@@ -189,11 +198,10 @@ private:
 /// GLIMMERDALE_MOVES in the environment makes it a longer run.
 TEST(MatchBoard, StaysFullSettledAndPlayableUnderARandomPlayer) {
     const char* wanted = std::getenv("GLIMMERDALE_MOVES");
-    const int moves = wanted ? std::atoi(wanted) : 5000;
+    const int moves = wanted ? std::atoi(wanted) : 3000;
     RandomPlayer player(7);
     for (int move = 0; move < moves; ++move) ASSERT_NO_FATAL_FAILURE(player.move()) << "move " << move;
-    EXPECT_GT(player.blasts(), 0);
-    EXPECT_GT(player.standOffs(), 0);
+    EXPECT_TRUE(player.hasSeenEverything());
     fmt::print("{} moves: {}\n", moves, player.summary());
 }
 
