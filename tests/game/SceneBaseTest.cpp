@@ -85,8 +85,8 @@ TEST_P(SceneBase, LeadsFromTheTalkOverAPhotoToTheStars) {
 
     child.look("controls");
     child.tap("button/next.png");
+    child.await("the completion to be counted", [] { return service<Settings>().getInt("complete_game14") == 1; });
     EXPECT_EQ(child.collectStars(), 2);
-    EXPECT_EQ(service<Settings>().getInt("complete_game14"), 1);
 }
 
 PLAY_AT_EVERY_SIZE(SceneBase);

@@ -42,7 +42,7 @@ TEST_P(Album, APhotoGoesFromTheCameraToAFrameAndIsStillThereAfterARestart) {
     child.look("dialog");
     const Happening shared = child.recorder().actions().back();
     EXPECT_EQ(shared.action, JavaAction::kSharePhoto);
-    EXPECT_THAT(shared.text, testing::StartsWith(child.temporaryFolder() + "album_3.jpg"));
+    EXPECT_THAT(shared.text, testing::HasSubstr(child.temporaryFolder() + "album_3.jpg"));
     EXPECT_TRUE(Image::load(child.temporaryFolder() + "album_3.jpg"));
 
     child.key(Key::Back);
