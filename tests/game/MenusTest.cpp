@@ -189,6 +189,16 @@ TEST_F(Menus, StaysUsableWhenAPetHasNoGame) {
     EXPECT_TRUE(menu.getItem(1)->isChosen());
 }
 
+TEST_F(Menus, APetsDialogPromisesItToTheGameThatItStarts) {
+    ScrollLayer& menu = open("animal_show");
+    tapSlowly(cell(4));
+    tap(Player::find("sure")->getWorldPosition());
+    EXPECT_TRUE(Loading::isLoading());
+    EXPECT_EQ(handOver().matchThreePet, "chicken");
+    EXPECT_EQ(handOver().finalePet, "");
+    EXPECT_FALSE(menu.isEnabled());
+}
+
 TEST_F(Menus, ParticleButtonsSpreadEvenlyAndCountTheEffectsTried) {
     ParticleLayer* toggles = onStage(ParticleLayer::create());
     int taps = 0;
