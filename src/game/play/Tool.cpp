@@ -1,7 +1,7 @@
 #include "game/play/Tool.h"
 
 #include "app/HVActionHelper.h"
-#include "game/play/Staging.h"
+#include "engine/input/Touch.h"
 
 namespace glim {
 namespace {
@@ -15,7 +15,8 @@ Tool* Tool::attach(Node* node, ToolRules rules) {
     const Ref<Tool> tool = makeRef<Tool>(*node, std::move(rules));
     base->noClickMoveEffect();
     base->setOnTouchAble([tool](Node*, QFTouchEvent* event) { return tool->pickUp(*event); });
-    base->setOnWillMoveTo([tool](Node*, QFTouchEvent*) {
+    base->setOnWillMoveTo([tool](Node*, QFTouchEvent* event) {
+        tool->m_finger = event->touch->location;
         tool->drag();
         return true;
     });
@@ -42,11 +43,12 @@ void Tool::goHome(Callback then) {
 
 bool Tool::pickUp(const QFTouchEvent& event) {
     if (m_rules.canPickUp && !m_rules.canPickUp()) return false;
+    m_finger = event.touch->location;
     playSound("Common:005");
     m_node.stopAllActions();
     m_base.restoreSavedScale();
     if (m_rules.grip == ToolRules::Grip::Glide) {
-        m_node.runAction(moveTo(kGripSeconds, fingerIn(m_node.getParent(), &event)));
+        m_node.runAction(moveTo(m_rules.gripSeconds, fingerIn(m_node.getParent(), &event)));
     } else if (m_rules.grip == ToolRules::Grip::Hop) {
         m_node.setPosition(m_base.getSavedPosition() + kHop);
     }

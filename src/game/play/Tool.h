@@ -5,6 +5,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Object.h"
 #include "framework/QFTouchEvent.h"
+#include "game/play/Staging.h"
 
 namespace glim {
 
@@ -18,6 +19,7 @@ struct ToolRules {
 
     Idle idle = Idle::Still;
     Grip grip = Grip::Glide;
+    float gripSeconds = kGripSeconds;
     /// A touch is refused while this answers false.
     std::function<bool()> canPickUp;
     Callback onPickUp;
@@ -53,6 +55,8 @@ public:
     void rest();
     /// Sends the tool home, where it is enabled and rests; `onHome` is not called, `then` is.
     void goHome(Callback then = {});
+    /// Where in the world the finger is, or was when it let go.
+    Vec2 getFinger() const { return m_finger; }
 
 private:
     bool pickUp(const QFTouchEvent& event);
@@ -64,6 +68,7 @@ private:
     Node& m_node;
     QFBase& m_base;
     ToolRules m_rules;
+    Vec2 m_finger;
 };
 
 /// A test for `isAtTarget`: the two nodes stand less than `radius` apart in the world.
