@@ -1,0 +1,190 @@
+#include <gmock/gmock.h>
+
+#include "app/Common.h"
+#include "engine/graphics/Image.h"
+#include "engine/io/FileSystem.h"
+#include "game/progress/DataManager.h"
+#include "game/progress/HandOver.h"
+#include "game/stars/StarProgressBar.h"
+#include "play/routines/Finale.h"
+#include "play/routines/FruitPie.h"
+#include "play/routines/Map.h"
+#include "play/routines/Menus.h"
+
+namespace glim {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+int litStars() {
+    return Child::findKind<StarProgressBar>()->getLitStars();
+}
+
+void playUpToTheWand(Child& child) {
+    child.enter(GameNumber::P007FruitPie);
+    peelBanana(child);
+    cutPlums(child);
+    fillPot(child);
+}
+
+void playUpToTheJam(Child& child) {
+    child.enter(GameNumber::P007FruitPie02);
+    layPastry(child);
+    trimPastry(child);
+    pinchFolds(child);
+}
+
+void playUpToDecorating(Child& child) {
+    playUpToTheJam(child);
+    pourJam(child);
+}
+
+using FruitPie = PlayTest;
+
+TEST_P(FruitPie, IsPlayedFromTheMapToTheFeastAndBack) {
+    openFromMap(child, GameNumber::P007FruitPie);
+    const int before = DataManager::getTotalStars();
+    EXPECT_EQ(playFruitPie(child), 3);
+    arriveOnMap(child);
+    EXPECT_EQ(DataManager::getTotalStars(), before + 3);
+    EXPECT_TRUE(DataManager::isMiniGameFirstComplete(GameNumber::P007FruitPie));
+}
+
+PLAY_AT_EVERY_SIZE(FruitPie);
+
+TEST(FruitPieJam, SurvivesInterruptions) {
+    expectToSurviveInterruptions(playUpToTheWand, stirJam);
+}
+
+TEST(FruitPieJam, OnlyTheRightGesturesMoveTheFruit) {
+    Child child;
+    child.enter(GameNumber::P007FruitPie);
+    child.skipTalk();
+    child.drag("banana", Child::middleOf(child.awaitTouchable("banana")) + Vec2(150, 0));
+    EXPECT_TRUE(Child::sees("banana"));
+    child.tap("banana");
+    EXPECT_FALSE(Child::sees("banana"));
+
+    cutPlums(child);
+    EXPECT_EQ(litStars(), 1);
+    child.await("the fire", [] { return Child::node("fireParticle").isShown(); });
+    const Node& half = child.awaitTouchable("plum1_left");
+    child.drag("plum1_left", half.getWorldPosition() + Vec2(-100, 60));
+    EXPECT_EQ(half.getParent(), &Child::node("plate"));
+}
+
+TEST(FruitPieJam, CooksOnlyWhileTheWandIsHeld) {
+    Child child;
+    playUpToTheWand(child);
+    dipWand(child);
+    child.wait(3);
+    EXPECT_TRUE(Common::sound().isPlaying("Common:025"));
+    child.up();
+    child.wait(20);
+    EXPECT_EQ(Child::scene(), GameNumber::P007FruitPie);
+    EXPECT_FALSE(Common::sound().isPlaying("Common:025"));
+
+    // What is left takes less than the whole, and the sound ends with it although the finger stays down.
+    dipWand(child);
+    child.wait(2.5);
+    EXPECT_FALSE(Common::sound().isPlaying("Common:025"));
+    child.awaitScene(GameNumber::P007FruitPie02);
+}
+
+TEST(FruitPieJam, LeavingWhileStirringEndsTheSound) {
+    Child child;
+    playUpToTheWand(child);
+    dipWand(child);
+    child.wait(1);
+    child.enter(GameNumber::P012Main);
+    EXPECT_FALSE(Common::sound().isPlaying("Common:025"));
+}
+
+TEST(FruitPiePastry, SurvivesInterruptions) {
+    expectToSurviveInterruptions(playUpToTheJam, [](Child& child) {
+        pourJam(child);
+        decoratePie(child);
+        servePie(child);
+    });
+}
+
+TEST(FruitPiePastry, IsCutInOrderEvenWhenTheScissorsAreDroppedInMidSnip) {
+    Child child;
+    child.enter(GameNumber::P007FruitPie02);
+    layPastry(child);
+    for (int cut : {3, 1, 2, 3}) {
+        snip(child, cut);
+        child.up();
+    }
+    child.wait(2);
+    EXPECT_EQ(litStars(), 1);
+    snip(child, 4);
+    child.up();
+    child.wait(1);
+    EXPECT_EQ(litStars(), 2);
+}
+
+TEST(FruitPieDecoration, NextComesWithATapAndTheThirdStarWithTheFifthDecoration) {
+    Child child;
+    playUpToDecorating(child);
+    const Vec2 pie = Child::node("pinched_wrapper").getWorldPosition();
+    chooseCategory(child, "p007_littledeco");
+    dragItem(child, 1, pie + Vec2(0, 240));
+    child.wait(1);
+    for (int i = 0; i < 4; ++i) dragItem(child, 1, pie);
+    child.wait(1);
+    EXPECT_EQ(Child::findAll("littledeco/001.png").size(), 4u);
+    EXPECT_FALSE(Child::sees("button/next.png"));
+    EXPECT_EQ(litStars(), 2);
+
+    tapItem(child, 2);
+    tapItem(child, 0);
+    child.wait(4);
+    EXPECT_FALSE(Child::sees("littledeco/002.png"));
+    EXPECT_TRUE(Child::sees("button/next.png"));
+    EXPECT_EQ(litStars(), 3);
+}
+
+TEST(FruitPieDecoration, TheAnimalsGetThePieAsItWasDecorated) {
+    constexpr int kBlueberries = 4;
+    const auto isBlueberry = [](Color4 pixel) { return pixel.a == 255 && pixel.b > pixel.r + 30 && pixel.r > pixel.g; };
+
+    Child child;
+    playUpToDecorating(child);
+    const Vec2 pie = Child::node("pinched_wrapper").getWorldPosition();
+    chooseCategory(child, "p007_littledeco");
+    tapItem(child, 1);
+    dragItem(child, kBlueberries, pie - Vec2(120, 0));
+    servePie(child);
+    EXPECT_EQ(handOver().finaleStars, 2);
+
+    const auto picture = Image::load(child.dataFolder() + "p007_food.png");
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->getWidth(), 320);
+    EXPECT_EQ(picture->getHeight(), 140);
+    EXPECT_EQ(picture->at(2, 2).a, 0);
+    int left = 0;
+    int right = 0;
+    for (int y = 40; y < 100; ++y) {
+        for (int x = 60; x < 260; ++x) (x < 160 ? left : right) += isBlueberry(picture->at(x, y));
+    }
+    EXPECT_GT(left, 200);
+    EXPECT_EQ(right, 0);
+
+    child.await("the pies", [] { return Child::sees("p007_food.png"); });
+    EXPECT_EQ(Child::findAll("p007_food.png").size(), 3u);
+}
+
+TEST(FruitPieDecoration, TheChainGoesOnWhenThePictureCannotBeWritten) {
+    Child child;
+    playUpToDecorating(child);
+    service<FileSystem>().setWriteGate([](const std::string& path) { return !path.ends_with("p007_food.png"); });
+    decoratePie(child);
+    servePie(child);
+    EXPECT_THAT(child.recorder().logLines(), Contains(HasSubstr("picture could not be saved")));
+    EXPECT_EQ(playFinale(child), 3);
+}
+
+}  // namespace
+}  // namespace glim
