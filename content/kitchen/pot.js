@@ -148,7 +148,7 @@ export function sugarHeap() {
 /** The ring of arrows that asks for stirring. */
 export function stirringMark() {
   const half = [line("M-112 14C-126-32-10-56 84-34", "#fff", 15), path("M74-62L128-18L62-8Z", "#fff")];
-  const inner = [line("M-112 14C-126-32-10-56 84-34", "#ffb52e", 7), path("M79-51L115-22L71-15Z", "#ffb52e")];
+  const inner = [line("M-112 14C-126-32-10-56 84-34", "#8f62e0", 8), path("M79-51L115-22L71-15Z", "#8f62e0")];
   return group(around(2, [half, inner]), { strokeLinejoin: "round" });
 }
 

@@ -1,8 +1,7 @@
 // The second scene: the pastry, its dish, and the pie that they become.
-import { actor, backdrop, layer, layout, marker, picture, sprite } from "#pack";
-import { ellipse, flipY, INK, pad, place, SKY, soft } from "#kit";
+import { actor, backdrop, layer, layout, marker, sprite } from "#pack";
+import { ellipse, INK, pad, place, SKY, soft } from "#kit";
 import { jar } from "../kitchen/vessels.js";
-import { FOLDER } from "./folder.js";
 import { fruitLabel, JAM } from "./fruit.js";
 import { bakingCorner } from "./kitchens.js";
 import {
@@ -17,11 +16,12 @@ import {
   sheet,
   spreadingJam,
 } from "./pastry.js";
+import { art, FOLDER, ripple, spot } from "./staging.js";
 
 // Points of the scene drawing
 const PIE = [612, 470];
-const DISH = [570, 530];
-const PASTRY = [985, 372];
+const DISH = [580, 505];
+const PASTRY = [990, 356];
 /** From the pie to the jar while it pours. */
 const POURING = [85, -220];
 
@@ -36,18 +36,12 @@ const CUTS = [
 ];
 const FOLD_REACH = 62;
 
-const spot = ([x, y], [dx, dy] = [0, 0]) => ({ sceneAt: [x + dx, flipY(y + dy)] });
-const art = (name, drawing, options) => picture(`${FOLDER}/${name}.png`, drawing, options);
 const shadow = ellipse(0, 96, 330, 104, soft(INK, 0.6));
 
 const foldNodes = folds().map(({ at, drawing }, index) => {
   const box = [at[0] - FOLD_REACH, at[1] - FOLD_REACH, FOLD_REACH * 2, FOLD_REACH * 2].map(Math.round);
   return sprite(`zhezhou${index + 1}`, art(`fold${pad(index + 1)}`, drawing, { box }), spot(PIE, at));
 });
-const ripple = art("foldtips", [
-  ellipse(0, 0, 34, 34, "#fff", { fillOpacity: 0.5, stroke: "#fff", strokeWidth: 13 }),
-  ellipse(0, 0, 34, 34, "none", { stroke: JAM[1], strokeWidth: 7 }),
-]);
 const rippleNodes = folds().map(({ at }, index) => sprite(`littletips${index + 1}`, ripple, spot(PIE, at)));
 
 const finishedPie = layer(

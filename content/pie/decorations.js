@@ -1,5 +1,4 @@
 // What the pie is decorated with, and the menu's icons and tabs.
-import { picture } from "#pack";
 import {
   around,
   ball,
@@ -41,9 +40,9 @@ import {
   VIOLET,
 } from "#kit";
 import { FIGURINES } from "./figurines.js";
-import { FOLDER } from "./folder.js";
 import { JAM } from "./fruit.js";
 import { byDepth, CRUST, HOLLOW, roundOval } from "./pastry.js";
+import { art } from "./staging.js";
 
 const CREAM = ["#ffffff", "#ffe3d6"];
 /** A topping's picture has the middle of the pie in its own. */
@@ -216,7 +215,7 @@ const iceCream = [
 
 const TOPPINGS = [
   spread(lattice()),
-  ring(14, rosette, [200, 64]),
+  { ...ring(14, rosette, [200, 64]), icon: spread(ring(3, rosette).icon).icon },
   centrepiece(sugarCrown),
   ring(10, () => [place(0, 10, rosette(), { scale: 0.9 }), prop("strawberry", 0, -14, 54)], [160, 48]),
   centrepiece(sugarRainbow),
@@ -246,10 +245,10 @@ const TITBITS = [
 ];
 
 const item = (kind, options) => (thing, index) => [
-  picture(`${FOLDER}/${kind}/${pad(index + 1)}.png`, thing.drawing ?? thing, options),
-  picture(`${FOLDER}/${kind}icon/${pad(index + 1)}.png`, thing.icon ?? thing, { fit: 100, pad: 4 }),
+  art(`${kind}/${pad(index + 1)}`, thing.drawing ?? thing, options),
+  art(`${kind}icon/${pad(index + 1)}`, thing.icon ?? thing, { fit: 100, pad: 4 }),
 ];
-const tab = (kind, drawing) => picture(`${FOLDER}/firsticon/${kind}.png`, drawing, { fit: 72 });
+const tab = (kind, drawing) => art(`firsticon/${kind}`, drawing, { fit: 72 });
 
 export default [
   TOPPINGS.map(item("bigdeco", { size: TOPPING_SIZE })),

@@ -21,7 +21,7 @@ import {
 } from "#kit";
 
 const PEEL = ["#fff27a", "#ffc224"];
-const FLESH = ["#fffdf0", "#ffe7a6"];
+const FLESH = ["#fffbe0", "#ffe08c"];
 const PLUM = ["#c77df0", "#6b2fb3"];
 const PULP = ["#ffe58a", "#ffa53d"];
 export const JAM = ["#ff7fa6", "#d62e6c"];
@@ -55,8 +55,8 @@ export const banana = [
 ];
 
 const bare = [
-  path(band(-1, 1, 37), across(FLESH), { stroke: "#f2cf7d", strokeWidth: 2.5 }),
-  [-0.4, 0.4].map((at) => line(curve(ridge(at, 37).slice(1, -1)), "#f2cf7d", 2.5, { opacity: 0.7 })),
+  path(band(-1, 1, 37), across(FLESH), { stroke: "#e8bd5e", strokeWidth: 2.5 }),
+  [-0.4, 0.4].map((at) => line(curve(ridge(at, 37).slice(1, -1)), "#e8bd5e", 2.5, { opacity: 0.7 })),
   line(curve(ridge(0, 37).slice(2, 6)), "#fff", 8, { opacity: 0.9 }),
 ];
 

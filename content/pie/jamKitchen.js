@@ -1,12 +1,11 @@
 // The first scene: the fruit on its board, and the pot that takes the board's place.
-import { actor, backdrop, emitter, layer, layout, marker, picture, SCREEN, sprite } from "#pack";
+import { actor, backdrop, emitter, layer, layout, marker, SCREEN, sprite } from "#pack";
 import {
   ball,
   blossom,
   circle,
   contactShadow,
   ellipse,
-  flipY,
   gem,
   GOLD,
   heart,
@@ -30,7 +29,6 @@ import {
 } from "#kit";
 import { FIRE, fireplace, mixture, pot, potFront, stirringMark, sugarHeap } from "../kitchen/pot.js";
 import { jar, POURING_SPOT, sugarBowl, wand, WAND_BOX } from "../kitchen/vessels.js";
-import { FOLDER } from "./folder.js";
 import {
   banana,
   BANANA_UPRIGHT,
@@ -45,6 +43,7 @@ import {
   plumPiece,
 } from "./fruit.js";
 import { choppingBoard, cottageKitchen } from "./kitchens.js";
+import { art, FOLDER, ripple, spot } from "./staging.js";
 
 // Points of the scene drawing
 const BOARD = [590, 580];
@@ -61,9 +60,6 @@ const PLATE_TILT = -20;
 const BANANA_ON_PLATE = 0.82;
 const BANANA_FALL = 130;
 const HALF_SPREAD = 62;
-
-const spot = ([x, y], [dx, dy] = [0, 0]) => ({ sceneAt: [x + dx, flipY(y + dy)] });
-const art = (name, drawing, options) => picture(`${FOLDER}/${name}.png`, drawing, options);
 
 const arrowShape = "M-13-62H13V14H36L0 62L-36 14H-13Z";
 const arrow = art("downarrow", [
@@ -96,11 +92,11 @@ const sword = [
 const plate = [
   ellipse(0, 16, 188, 104, INK, { opacity: 0.13 }),
   ellipse(0, 7, 190, 104, SKY[1]),
-  ellipse(0, 0, 190, 104, ball(["#e6f7ff", SKY[0]]), { stroke: "#fff", strokeWidth: 4 }),
-  ellipse(0, 2, 148, 76, linear(["#d3e9fb", "#ffffff", "#ffffff"])),
+  ellipse(0, 0, 190, 104, ball(["#ffffff", "#d6eeff"]), { stroke: "#fff", strokeWidth: 4 }),
+  ellipse(0, 2, 148, 76, linear(["#6fbcf0", "#a5dcff", "#bfe8ff"])),
   times(20, (index) => {
     const [x, y] = polar(1, index * 18);
-    return index % 2 ? circle(x * 169, y * 90, 3.5, "#fff") : blossom(x * 169, y * 90, 9, PINK);
+    return index % 2 ? circle(x * 169, y * 90, 3.5, SKY[1]) : blossom(x * 169, y * 90, 9, PINK);
   }),
 ];
 
@@ -108,7 +104,7 @@ function plumNodes(at, index) {
   const name = `plum${index + 1}`;
   const stone = [
     sprite(`pit${index + 1}`, pictures.pit, { at: [66, 84] }),
-    sprite(`pit${index + 1}_tip`, "game/01_common/ui/tips.png", { at: [66, 84], hidden: true }),
+    sprite(`pit${index + 1}_tip`, ripple, { at: [66, 84], hidden: true }),
   ];
   const half = (side, sign) => [
     sprite(`${name}_${side}_shadow`, shadow, { ...spot(at, [sign * HALF_SPREAD + 4, 74]), scale: 0.7 }),
@@ -141,7 +137,7 @@ const fruits = layer(
     sprite("banana", art("banana", banana, { size: [200, 390] }), spot(BANANA)),
     sprite("banana_arrow", arrow, spot(BANANA, [130, -10])),
     PLUMS.map(plumNodes),
-    sprite("sword", art("sword", place(0, 0, sword, { rotate: 14 }), { size: [350, 140] }), spot([1010, 620])),
+    sprite("sword", art("sword", place(0, 0, sword, { rotate: 14 }), { size: [350, 140] }), spot([995, 640])),
   ],
 );
 
@@ -168,7 +164,7 @@ const potStep = layer("potstep", { size: [SCREEN.width, SCREEN.height] }, [
   actor("mix_skeleton", mixture(`${FOLDER}/mix/mix`, BREWS, 5), spot(POT)),
   atPot("pot_b", potFront(PINK)),
   emitter("fruit_particle", "particles/juice.plist", spot(POT)),
-  emitter("fireParticle", "particles/fire.plist", { ...spot(POT, FIRE), scale: [1.7, 1.2] }),
+  emitter("fireParticle", "particles/fire.plist", { ...spot(POT, [FIRE[0], FIRE[1] + 14]), scale: [1.45, 1.6] }),
   stones.inFront,
   sprite("hint", art("stirtips", stirringMark()), spot(POT)),
   marker("banana_pull", spot(POT, [0, -BANANA_FALL])),

@@ -39,7 +39,6 @@ import {
   RED,
   rect,
   scallops,
-  scatter,
   shelf,
   shine,
   SILVER,
@@ -196,11 +195,11 @@ function stoneCounter() {
       corner(column + 0.988, near),
       corner(column + 0.012, near),
     ];
-    const color = ["#ffeedd", "#ffe6d6", "#fff3e4"][(index * 2 + row) % 3];
-    return path(polygon(corners, 12), linear([color, mix(color, "#f3c3ad", 0.4)]));
+    const color = ["#ffe6cc", "#ffdcc4", "#ffecd2"][(index * 2 + row) % 3];
+    return path(polygon(corners, 12), linear([color, mix(color, "#eeb096", 0.45)]));
   };
   return [
-    rect(LEFT, COUNTER, WIDTH, HEIGHT, "#efc6b4"),
+    rect(LEFT, COUNTER, WIDTH, HEIGHT, "#e5ae98"),
     times(rows.length - 1, (row) => times(14, flag(row))),
     rect(LEFT, COUNTER, WIDTH, 46, fade(INK, 0.18, 0)),
     path(
@@ -237,6 +236,7 @@ export const cottageKitchen = [
   stoneCounter(),
   [canister(-110, 326, 136, SKY), canister(-4, 330, 112, PINK), canister(86, 332, 88, GOLD)],
   fruitBasket(1400, 344),
+  pottedFlowers(290, 318, 96, SKY),
   [towel(-40, 650, -14, SKY[1]), prop("spoon", -30, 640, 150), prop("lemon", 60, 700, 84)],
   [towel(1440, 660, 12, PINK[1]), prop("strawberry", 1400, 640, 76), prop("cherries", 1480, 676, 88)],
   vignette(0.12),
@@ -355,13 +355,10 @@ export const bakingCorner = (x, y) => [
   tabletop(COUNTER, PINK),
   oven(x, COUNTER - 6),
   flourSack(40, 380),
-  eggBowl(-110, 420),
+  eggBowl(20, 500),
   pottedFlowers(330, 300, 130, PINK),
   [canister(1400, 340, 120, MINT), preserve(1496, 346, 84, RED)],
   doily(x, y),
-  scatter("flour", 26, [-150, 560, 330, 170], (random) =>
-    ellipse(0, 0, random.between(20, 60), random.between(10, 22), soft("#fff", 0.9)),
-  ),
   cutter(-40, 610, heartPath(44), RED),
   cutter(80, 690, starPath(46), GOLD),
   cutter(1420, 670, heartPath(40), SKY),

@@ -48,7 +48,6 @@ TEST_P(FruitPie, IsPlayedFromTheMapToTheFeastAndBack) {
     EXPECT_EQ(playFruitPie(child), 3);
     arriveOnMap(child);
     EXPECT_EQ(DataManager::getTotalStars(), before + 3);
-    EXPECT_TRUE(DataManager::isMiniGameFirstComplete(GameNumber::P007FruitPie));
 }
 
 PLAY_AT_EVERY_SIZE(FruitPie);

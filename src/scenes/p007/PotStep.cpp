@@ -9,6 +9,7 @@
 #include "app/HVUtils.h"
 #include "bridge/Time.h"
 #include "engine/core/Random.h"
+#include "engine/core/Service.h"
 #include "framework/QFSprite.h"
 #include "game/play/Fireplace.h"
 #include "game/play/Pouring.h"

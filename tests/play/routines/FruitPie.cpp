@@ -29,7 +29,7 @@ void peelBanana(Child& child) {
     child.wait(1.8);
     child.look("banana");
     child.drag(banana, banana - Vec2(0, 120));
-    child.wait(1.2);
+    child.wait(0.6);
     child.look("banana-peeled");
 }
 
@@ -46,7 +46,7 @@ void cutPlum(Child& child, const std::string& plum) {
 void cutPlums(Child& child) {
     cutPlum(child, "plum1");
     cutPlum(child, "plum2");
-    child.wait(1.5);
+    child.wait(1.4);
     child.look("pits");
     child.tap("pit1");
     child.tap("pit2");
