@@ -119,7 +119,7 @@ TEST(SceneBaseAlone, ConversationsComeInTurnForEachGame) {
 
 TEST(SceneBaseAlone, AMissingNodeIsLoggedAndLeadsToTheMap) {
     Child child;
-    child.enter(kBroken);
+    ASSERT_TRUE(child.goTo(kBroken));
     child.awaitScene(GameNumber::P012Main);
     EXPECT_THAT(child.recorder().missing(), Contains(testing::HasSubstr("no such sprite")));
 }
