@@ -50,7 +50,7 @@ const hood = [
 
 const eachWind = (make) => Object.fromEntries(times(WINDS, (index) => [`wind${index}`, make(index)]));
 const windsFrom = (index) => 1.3 + (WINDS - 1 - index) * 0.26;
-const lowestFirst = (index) => WINDS - 1 - index;
+const levelOf = (index) => WINDS - 1 - index;
 const SPUN = 2.7;
 
 export const cocoon = skeleton(`${SKELETONS}/cocoon/cocoon`, {
@@ -61,7 +61,7 @@ export const cocoon = skeleton(`${SKELETONS}/cocoon/cocoon`, {
     head: { parent: "bundle", at: [0, -160] },
     hood: { parent: "bundle", at: [0, -150] },
     bow: { parent: "bundle", at: [0, -126] },
-    ...eachWind((index) => ({ parent: "bundle", at: [index % 2 ? 60 : -60, -16 - lowestFirst(index) * 30] })),
+    ...eachWind((index) => ({ parent: "bundle", at: [index % 2 ? 60 : -60, -16 - levelOf(index) * 30] })),
     shuaxiao: { at: [10, -90] },
   },
   slots: {
@@ -86,7 +86,7 @@ export const cocoon = skeleton(`${SKELETONS}/cocoon/cocoon`, {
     head: [feelers, head],
     face: { bone: "head", art: faces },
     // The highest turn lies at the back, so that each shows its own upper edge.
-    ...eachWind((index) => ({ art: wind(lowestFirst(index)), alpha: 0 })),
+    ...eachWind((index) => ({ art: wind(levelOf(index)), alpha: 0 })),
     bow: { art: bow(0, -126, 84, VIOLET), alpha: 0 },
   },
   animations: {
@@ -99,7 +99,7 @@ export const cocoon = skeleton(`${SKELETONS}/cocoon/cocoon`, {
         bundle: { scale: { 0: 1, [SPUN]: 1, 3: [1.1, 0.94], 3.3: [0.96, 1.04], 3.6: 1 } },
         hood: { scale: { 0: 0.6, 2.5: 0.6, 2.9: eased(1, "back") } },
         bow: { scale: { 0: 0, 3: 0, 3.4: eased(1, "back") } },
-        ...eachWind((index) => ({ scale: { [windsFrom(index)]: [0, 1], [windsFrom(index) + 0.26]: 1 } })),
+        ...eachWind((index) => ({ scale: { 0: [0, 1], [windsFrom(index)]: [0, 1], [windsFrom(index) + 0.26]: 1 } })),
       },
       slots: {
         halo: { alpha: { 0: 0, [SPUN]: 0, 3.6: 0.6 } },

@@ -94,7 +94,7 @@ function bed() {
 
 const scenery = [
   sky("day", 400),
-  sun(560, 80, 46),
+  sun(490, 74, 46),
   clouds(),
   hills(350, far(MINT, 0.5), { heights: [10, 30, 0, 10, 46, 20, 0, 20], depth: 120 }),
   castle(770, 338, 180, { haze: 0.3, hazeColor: "#e9f7ff" }),
