@@ -90,20 +90,22 @@ const bombBorder = [
   around(4, sparkle(0, -35, 5), 45),
 ];
 
-const tilePicture = (name, drawing) => picture(`${FOLDER}/food/${name}.png`, drawing, { size: 80 });
+/** Special tiles reach beyond their cells. The others are cut close, since a hundred of them are drawn each frame. */
+const [PLAIN, SPECIAL] = [68, 80];
+const tilePicture = (name, drawing, size) => picture(`${FOLDER}/food/${name}.png`, drawing, { size });
 const numberPicture = (name, drawing) => picture(`${FOLDER}/number/${name}.png`, drawing, { size: 64 });
 
 const digit = (value) => text(0, -2, String(value), { size: 58, fill: PINK[1], outline: [darken(PINK[1], 0.3), 1.5] });
 
 export default [
   FOODS.map((kind, index) => [
-    tilePicture(pad(index + 1), food(kind)),
-    tilePicture(`${pad(index + 1)}_a`, clearer(kind, 0)),
-    tilePicture(`${pad(index + 1)}_b`, clearer(kind, 90)),
-    tilePicture(`${pad(index + 1)}_c`, border(kind)),
+    tilePicture(pad(index + 1), food(kind), PLAIN),
+    tilePicture(`${pad(index + 1)}_a`, clearer(kind, 0), SPECIAL),
+    tilePicture(`${pad(index + 1)}_b`, clearer(kind, 90), SPECIAL),
+    tilePicture(`${pad(index + 1)}_c`, border(kind), PLAIN),
   ]),
-  tilePicture("boom", bomb),
-  tilePicture("boom_c", bombBorder),
+  tilePicture("boom", bomb, SPECIAL),
+  tilePicture("boom_c", bombBorder, SPECIAL),
 
   times(9, (index) => numberPicture(pad(index + 1), digit(index + 1))),
   // The tenth is shown when nothing is left to wish for.

@@ -37,9 +37,8 @@ export default [
   layout(
     "game/json/p004_eliminate.json",
     [
-      sprite("bg001", backdrop(`${FOLDER}/bg.jpg`, glade)),
+      sprite("bg001", backdrop(`${FOLDER}/bg.jpg`, [glade, stall])),
       animals,
-      sprite("stall", picture(`${FOLDER}/stall.png`, stall)),
       foods,
       sprite("awning", picture(`${FOLDER}/awning.png`, awning)),
       tips,

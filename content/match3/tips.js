@@ -50,6 +50,13 @@ const tilePictures = new Map(
   ]),
 );
 
+const tileSprites = (wanted) =>
+  TILES.map((kinds, row) =>
+    kinds.flatMap((kind, column) =>
+      wanted(kind) ? sprite(tileName(row, column), tilePictures.get(kind), { at: cell(row, column) }) : [],
+    ),
+  );
+
 /** From a point of the dialog's layer to one of its drawing. */
 const drawn = ([x, y]) => [x - SIZE[0] / 2, SIZE[1] / 2 - y];
 
@@ -71,9 +78,9 @@ const frame = [
 
 export const tips = layer("tips", { size: SIZE, anchor: [0.5, 0.5], at: [SCREEN.centerX, 370] }, [
   sprite("frame", picture(`${FOLDER}/tips/frame.png`, frame, { size: [780, 560] }), { at: [SIZE[0] / 2, SIZE[1] / 2] }),
-  TILES.map((kinds, row) =>
-    kinds.map((kind, column) => sprite(tileName(row, column), tilePictures.get(kind), { at: cell(row, column) })),
-  ),
+  // The apples leap over the other tiles.
+  tileSprites((kind) => kind !== APPLE),
+  tileSprites((kind) => kind === APPLE),
   sprite("tip_heart", picture(`${FOLDER}/tips/heart.png`, heart(0, 0, 36, PINK)), {
     at: [BOWL[0] - 98, BOWL[1] + 222],
   }),
