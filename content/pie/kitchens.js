@@ -26,7 +26,6 @@ import {
   line,
   linear,
   MINT,
-  mirrored,
   mix,
   ORANGE,
   path,

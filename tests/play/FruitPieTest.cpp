@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/Common.h"
+#include "engine/core/Random.h"
 #include "engine/graphics/Image.h"
 #include "engine/io/FileSystem.h"
 #include "game/progress/DataManager.h"
@@ -51,6 +52,29 @@ TEST_P(FruitPie, IsPlayedFromTheMapToTheFeastAndBack) {
 }
 
 PLAY_AT_EVERY_SIZE(FruitPie);
+
+TEST(FruitPieChain, AToddlerWhoScribblesWithTwoFingersGetsToTheDecorations) {
+    Child child;
+    Random random;
+    const auto anywhere = [&random] { return Vec2(random.range(280, 1180), random.range(80, 600)); };
+    const auto scribble = [&] {
+        child.down(anywhere());
+        if (random.below(4) == 0) {
+            child.down(anywhere(), 1);
+            child.up(1);
+        }
+        for (int strokes = random.below(6); strokes > 0; --strokes) child.slide(anywhere(), 0.4);
+        child.up();
+    };
+
+    child.enter(GameNumber::P007FruitPie);
+    child.skipTalk();
+    for (int i = 0; i < 20000 && Child::findAll("firsticon/bigdeco.png").empty(); ++i) scribble();
+    EXPECT_EQ(Child::scene(), GameNumber::P007FruitPie02);
+    decoratePie(child);
+    servePie(child);
+    EXPECT_THAT(child.recorder().missing(), testing::IsEmpty());
+}
 
 TEST(FruitPieJam, SurvivesInterruptions) {
     expectToSurviveInterruptions(playUpToTheWand, stirJam);
