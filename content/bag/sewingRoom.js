@@ -1,0 +1,135 @@
+// The room in which the bags are made: a work table before a sunny window, and a felt board for the loose pieces.
+import { SCREEN } from "#pack";
+import {
+  archWindow,
+  BLUSH,
+  bunting,
+  circle,
+  contactShadow,
+  curtains,
+  darken,
+  ellipse,
+  flower,
+  GOLD,
+  heartPath,
+  INK,
+  LILAC,
+  lighten,
+  line,
+  MINT,
+  motes,
+  ORANGE,
+  path,
+  pattern,
+  pearl,
+  petalPath,
+  PINK,
+  place,
+  rect,
+  rug,
+  scatter,
+  shelf,
+  SKY,
+  slab,
+  soft,
+  tabletop,
+  times,
+  tube,
+  VIOLET,
+  vignette,
+  wall,
+  WOOD,
+} from "#kit";
+import { pincushion, sewingButton, spool, yarn } from "./notions.js";
+
+const TABLE_Y = 575;
+const THREADS = [PINK, SKY, GOLD, MINT, VIOLET, ORANGE];
+
+const spoolShelf = (x, y, first) => [
+  shelf(x, y, 250),
+  times(4, (index) => spool(x - 87 + index * 58, y, index % 2 ? 58 : 70, lighten(THREADS[(first + index) % 6], 0.15))),
+];
+
+function clothBolts(x, y) {
+  const bolt = (tone, index) => {
+    const area = [x + (index % 2) * 10, y - 16 - index * 31, 190 - index * 12, 31, 15];
+    return (
+      slab(...area, lighten(tone, 0.2)) + slab(...area, pattern(22, 22, circle(11, 11, 3, "#fff")), { opacity: 0.7 })
+    );
+  };
+  return [shelf(x, y, 250), [VIOLET, MINT, PINK].map(bolt)];
+}
+
+const vase = (x, y, tone) => [
+  contactShadow(x, y, 110),
+  [
+    [-22, "tulip", PINK, 150],
+    [24, "daisy", BLUSH, 160],
+    [0, "rose", VIOLET, 190],
+  ].map(([rotate, kind, petals, height]) => place(x, y - 60, flower(0, 0, height, petals, { kind }), { rotate })),
+  place(x, y, [
+    path("M-26-100H26Q18-80 38-56Q54-20 28 0H-28Q-54-20-38-56Q-18-80-26-100Z", tube(tone)),
+    place(0, -40, path(heartPath(15), "#fff", { opacity: 0.8 })),
+  ]),
+];
+
+/** It leans on the table like an easel. */
+const feltBoard = (x) => [
+  contactShadow(x, 712, 290),
+  slab(x + 6, 424, 264, 590, 40, INK, { opacity: 0.12 }),
+  slab(x, 416, 264, 590, 40, WOOD),
+  slab(x, 416, 240, 566, 30, ["#f7f0ff", "#e0d0fa"]),
+  slab(x, 416, 240, 566, 30, pattern(56, 56, line("M0 28L28 0L56 28L28 56Z", "#fff", 2)), { opacity: 0.7 }),
+  slab(x, 416, 218, 544, 22, "none", { stroke: VIOLET[0], strokeWidth: 3, strokeDasharray: "10 10" }),
+  [-1, 1].map((side) => [160, 672].map((y) => pearl(x + side * 94, y, 8, GOLD))),
+];
+
+const loosePetal = (random) =>
+  place(0, 0, path(petalPath(26, 20), lighten(random.pick([PINK, VIOLET, GOLD]), 0.3)), {
+    rotate: random.between(0, 360),
+    scale: [1, 0.7],
+  });
+
+export const sewingRoom = [
+  wall(TABLE_Y + 20, ["#effcf4", "#b5e8d6"], { paper: "flowers", panelling: 110 }),
+  archWindow(610, 440, 400, 360, { time: "morning" }),
+  rect(400, 70, 420, 380, soft("#fff", 0.55)),
+  curtains(610, 58, 560, 430, lighten(BLUSH, 0.05)),
+  bunting(
+    [SCREEN.left, 40],
+    [320, 60],
+    46,
+    THREADS.map((tone) => lighten(tone[0], 0.1)),
+  ),
+  bunting(
+    [900, 60],
+    [SCREEN.right, 40],
+    46,
+    THREADS.map((tone) => lighten(tone[0], 0.1)),
+  ),
+  spoolShelf(130, 250, 0),
+  clothBolts(130, 410),
+  spoolShelf(-150, 330, 3),
+  spoolShelf(1330, 390, 2),
+  clothBolts(1350, 250),
+  tabletop(TABLE_Y, ["#fbe0bb", "#e0aa78"], { wooden: true }),
+  rug(620, 680, 690, LILAC),
+  ellipse(615, 690, 250, 34, soft(darken(LILAC[1], 0.4), 0.4)),
+  scatter("petals", 26, [SCREEN.left, 610, SCREEN.box[2], 150], loosePetal),
+  vase(40, 640, SKY),
+  vase(1470, 650, GOLD),
+  feltBoard(1044),
+  pincushion(222, 716, 104),
+  spool(110, 742, 96, VIOLET),
+  yarn(-110, 730, 54, PINK),
+  yarn(1270, 716, 48, SKY),
+  spool(1370, 748, 100, PINK),
+  [
+    [318, 744, PINK],
+    [356, 756, SKY],
+    [880, 748, GOLD],
+    [1215, 748, MINT],
+  ].map(([x, y, tone]) => place(x, y, sewingButton(0, 0, 19, tone), { scale: [1, 0.62] })),
+  motes([300, 120, 640, 380], 12),
+  vignette(0.12),
+];
