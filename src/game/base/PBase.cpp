@@ -260,6 +260,19 @@ QFButton* PBase::showNextButton() {
     return m_nextButton;
 }
 
+void PBase::hideNextButton() {
+    QFButton* button = std::exchange(m_nextButton, nullptr);
+    if (!button) return;
+    button->removeAllChildren();
+    button->setEnabled(false, true);
+    button->stopAllActions();
+    button->runAction(sequence(fadeOut(0.3), removeSelf()));
+    if (m_cameraButton) {
+        restart(m_cameraButton, kButtonMotionTag,
+                sequence(delay(0.3), moveTo(0.3, m_cameraButton->getSavedPosition())));
+    }
+}
+
 // The course of a game
 
 void PBase::showNpcTalking(const Callback& onStart, Callback onEnd) {

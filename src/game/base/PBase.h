@@ -48,6 +48,8 @@ public:
     void showCameraButton();
     /// Takes the camera button's corner. The scene gives it its click.
     QFButton* showNextButton();
+    /// Gives the corner back to the camera button. The next `showNextButton` makes a new button.
+    void hideNextButton();
 
     // The course of a game
 

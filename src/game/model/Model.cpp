@@ -191,8 +191,11 @@ void Model::answerTap() {
     }
     speak(m_clickVoice, kClickVoiceInterval);
     playThenIdle(service<Random>().pick(m_clickAnimationNameV));
+    if (!m_clickParticle.empty()) playBesideMouth(m_clickParticle);
+}
 
-    if (ParticleSystem* effect = m_clickParticle.empty() ? nullptr : HVUtils::playParticle(m_clickParticle, this)) {
+void Model::playBesideMouth(const std::string& effectFile) {
+    if (ParticleSystem* effect = HVUtils::playParticle(effectFile, this)) {
         const Vec2 mouth = m_skeleton->findBone("zui") ? convertToNodeSpace(m_skeleton->getBoneWorldPosition("zui"))
                                                        : getContentSize().center();
         effect->setPosition(mouth + kClickParticleOffset);

@@ -33,6 +33,8 @@ public:
     Rect getTouchAreaInWorld() override { return getSelfRectInWorld(); }
     /// Takes an animal's bowl away.
     void hideWanSlot();
+    /// Plays a particle effect there.
+    void playBesideMouth(const std::string& effectFile);
 
     // Animations
 

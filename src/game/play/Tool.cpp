@@ -48,23 +48,24 @@ bool Tool::pickUp(const QFTouchEvent& event) {
     m_node.stopAllActions();
     m_base.restoreSavedScale();
     if (m_rules.grip == ToolRules::Grip::Glide) {
-        m_node.runAction(moveTo(m_rules.gripSeconds, fingerIn(m_node.getParent(), &event)));
+        m_node.runAction(moveTo(m_rules.gripSeconds, fingerIn(m_node.getParent(), &event) + m_rules.gripOffset));
     } else if (m_rules.grip == ToolRules::Grip::Hop) {
         m_node.setPosition(m_base.getSavedPosition() + kHop);
     }
+    if (m_rules.heldScale != 1) m_node.runAction(scaleBy(m_rules.gripSeconds, m_rules.heldScale));
     notify(m_rules.onPickUp);
     return true;
 }
 
 void Tool::drag() {
     notify(m_rules.onDrag);
-    if (m_rules.test != ToolRules::Test::WhileDragging || !isAtTarget()) return;
+    if (m_rules.test == ToolRules::Test::OnRelease || !isAtTarget()) return;
     m_base.cancelThisTouch();
     drop();
 }
 
 void Tool::release() {
-    if (m_rules.test == ToolRules::Test::OnRelease && isAtTarget()) return drop();
+    if (m_rules.test != ToolRules::Test::WhileDragging && isAtTarget()) return drop();
     goHome(m_rules.onHome);
     notify(m_rules.onMiss);
 }
@@ -78,6 +79,12 @@ void Tool::drop() {
 std::function<bool()> within(float radius, Node* tool, Node* target) {
     return [radius, tool = Weak(tool), target = Weak(target)] {
         return tool && target && worldDistance(tool, target) < radius;
+    };
+}
+
+std::function<bool()> over(Node* tool, Node* target) {
+    return [tool = Weak(tool), target = Weak(target)] {
+        return tool && target && target->getWorldBoundingBox().contains(tool->getWorldPosition());
     };
 }
 

@@ -15,11 +15,15 @@ struct ToolRules {
     enum class Idle { Still, Hover, Breathe };
     /// How it takes to the finger: it stays as it is, glides under it, or hops a little up and to the left.
     enum class Grip { AsItIs, Glide, Hop };
-    enum class Test { OnRelease, WhileDragging };
+    enum class Test { OnRelease, WhileDragging, Always };
 
     Idle idle = Idle::Still;
     Grip grip = Grip::Glide;
     float gripSeconds = kGripSeconds;
+    /// From the finger to where it glides.
+    Vec2 gripOffset;
+    /// Times its saved scale.
+    float heldScale = 1;
     /// A touch is refused while this answers false.
     std::function<bool()> canPickUp;
     Callback onPickUp;
@@ -73,5 +77,7 @@ private:
 
 /// A test for `isAtTarget`: the two nodes stand less than `radius` apart in the world.
 std::function<bool()> within(float radius, Node* tool, Node* target);
+/// Another: the tool stands inside the box round the target.
+std::function<bool()> over(Node* tool, Node* target);
 
 }  // namespace glim
