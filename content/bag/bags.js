@@ -10,10 +10,12 @@ import {
   GRASS,
   INK,
   LEAF,
+  leaf,
   lighten,
   line,
   linear,
   MINT,
+  mirrored,
   mix,
   ORANGE,
   path,
@@ -53,20 +55,21 @@ function shingles(tone, { width, length, pointed }) {
   );
 }
 
-const tulipPetals = (tone) => [
-  [-1, 1].map((side) =>
-    place(
-      side * 70,
-      330,
-      path(petalPath(470, 330, 0.7), darken(tone, 0.05), { stroke: lighten(tone[0], 0.4), strokeWidth: 4 }),
-      { rotate: side * 25 },
-    ),
-  ),
-  place(0, 330, [
-    path(petalPath(440, 340, 0.6), lighten(tone, 0.2), { stroke: lighten(tone[0], 0.6), strokeWidth: 4 }),
-    line("M0-40V-360M-20-50Q-80-170-52-300M20-50Q80-170 52-300", "#fff", 4, { opacity: 0.3 }),
-  ]),
-];
+function tulipPetals(tone) {
+  const petal = (length, width, fill) => [
+    path(petalPath(length + 10, width + 22, 0.85), INK, { opacity: 0.14 }),
+    path(petalPath(length, width, 0.85), linear(fill), { stroke: lighten(tone[0], 0.65), strokeWidth: 4 }),
+    line(`M0-40V${-length * 0.84}M-16-50Q-70-150-40 ${-length * 0.66}M16-50Q70-150 40 ${-length * 0.66}`, "#fff", 4, {
+      opacity: 0.3,
+    }),
+  ];
+  return [
+    rect(...CLOTH, darken(tone, 0.12)),
+    mirrored(place(40, 340, petal(455, 300, ["#ecd9ff", tone[1]]), { rotate: 25 })),
+    place(0, 350, petal(385, 330, ["#ffe6f7", mix(...tone, 0.6)])),
+    mirrored([leaf(10, 330, 250, 66), leaf(0, 334, 170, 84, GRASS)]),
+  ];
+}
 
 function wicker(tone) {
   const cane = (x, y) =>
@@ -125,7 +128,7 @@ const DESIGNS = [
       [0, 216, 0.86, RED],
     ],
     trim: ["lace", VIOLET],
-    handle: ["pearls", WHITE],
+    handle: ["pearls", ["#ffffff", "#f7a8d2"]],
     charm: ["bow", SKY],
     thread: "#8f4fe0",
   },
@@ -133,8 +136,8 @@ const DESIGNS = [
     tone: VIOLET,
     rim: { half: 262, y: -112, sag: 52 },
     side: [
-      [222, -30, 268, 70, 250, 165],
-      [230, 275, 110, 314, 0, 314],
+      [190, -30, 262, 60, 256, 160],
+      [248, 270, 110, 314, 0, 314],
     ],
     cloth: tulipPetals,
     bloom: daisy,

@@ -25,7 +25,6 @@ import {
   petalPath,
   PINK,
   place,
-  rect,
   rug,
   scatter,
   shelf,
@@ -73,8 +72,8 @@ const vase = (x, y, tone) => [
   ]),
 ];
 
-/** It leans on the table like an easel. */
-const feltBoard = (x) => [
+/** It stands on the table until its last piece is on the bag. */
+export const feltBoard = (x) => [
   contactShadow(x, 712, 290),
   slab(x + 6, 424, 264, 590, 40, INK, { opacity: 0.12 }),
   slab(x, 416, 264, 590, 40, WOOD),
@@ -92,17 +91,16 @@ const loosePetal = (random) =>
 
 export const sewingRoom = [
   wall(TABLE_Y + 20, ["#effcf4", "#b5e8d6"], { paper: "flowers", panelling: 110 }),
-  archWindow(610, 440, 400, 360, { time: "morning" }),
-  rect(400, 70, 420, 380, soft("#fff", 0.55)),
-  curtains(610, 58, 560, 430, lighten(BLUSH, 0.05)),
+  archWindow(630, 450, 500, 380, { time: "day" }),
+  curtains(630, 34, 640, 470, ["#ffe9c9", "#ffbd9b"]),
   bunting(
     [SCREEN.left, 40],
-    [320, 60],
+    [300, 60],
     46,
     THREADS.map((tone) => lighten(tone[0], 0.1)),
   ),
   bunting(
-    [900, 60],
+    [960, 60],
     [SCREEN.right, 40],
     46,
     THREADS.map((tone) => lighten(tone[0], 0.1)),
@@ -110,15 +108,16 @@ export const sewingRoom = [
   spoolShelf(130, 250, 0),
   clothBolts(130, 410),
   spoolShelf(-150, 330, 3),
-  spoolShelf(1330, 390, 2),
-  clothBolts(1350, 250),
+  spoolShelf(1100, 290, 4),
+  spoolShelf(1370, 410, 2),
+  clothBolts(1390, 250),
   tabletop(TABLE_Y, ["#fbe0bb", "#e0aa78"], { wooden: true }),
-  rug(620, 680, 690, LILAC),
-  ellipse(615, 690, 250, 34, soft(darken(LILAC[1], 0.4), 0.4)),
+  rug(630, 684, 720, LILAC),
+  ellipse(626, 698, 250, 34, soft(darken(LILAC[1], 0.4), 0.4)),
   scatter("petals", 26, [SCREEN.left, 610, SCREEN.box[2], 150], loosePetal),
   vase(40, 640, SKY),
   vase(1470, 650, GOLD),
-  feltBoard(1044),
+  vase(1080, 640, PINK),
   pincushion(222, 716, 104),
   spool(110, 742, 96, VIOLET),
   yarn(-110, 730, 54, PINK),

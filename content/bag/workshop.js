@@ -3,13 +3,13 @@ import { actor, backdrop, layer, layout, marker, picture, sprite } from "#pack";
 import { contactShadow, hollow, pad, raised } from "#kit";
 import { BAGS } from "./bags.js";
 import { needle } from "./notions.js";
-import { sewingRoom } from "./sewingRoom.js";
+import { feltBoard, sewingRoom } from "./sewingRoom.js";
 
 const FOLDER = "game/03_minigame/p002";
 const RIPPLE = "game/01_common/ui/tips.png";
 const BAG_SIZE = [670, 720];
-const SEWING_PLACE = [596, 392];
-const DECORATING_PLACE = [626, 392];
+const SEWING_PLACE = [596, 384];
+const DECORATING_PLACE = [650, 384];
 const BOARD_X = 1044;
 const FLOWER_SIZE = 232;
 
@@ -20,6 +20,7 @@ const lifted = (drawing) => raised(drawing, { lift: 3, blur: 2.5 });
 const emptyPlace = (drawing) => hollow(drawing, { opacity: 0.34 });
 
 const background = backdrop(`${FOLDER}/bg002.jpg`, sewingRoom);
+const board = picture(`${FOLDER}/board.png`, feltBoard(BOARD_X));
 const shadow = picture(`${FOLDER}/shadow.png`, contactShadow(0, 0, 420, 0.45));
 const needlePicture = picture(`${FOLDER}/needle001.png`, lifted(needle));
 
@@ -45,7 +46,8 @@ function workshop(bag, number) {
   });
   return layout(`game/json/p002_flowerbag${pad(number)}.json`, [
     sprite("bg", background),
-    sprite("shadow", shadow, { at: [DECORATING_PLACE[0], 84] }),
+    sprite("board", board),
+    sprite("shadow", shadow, { at: [DECORATING_PLACE[0], 76] }),
     layer("bag", { size: BAG_SIZE, anchor: 0.5, at: SEWING_PLACE }, [
       sprite("pouch", art("pouch", bag.pouch, { box: [-310, -150, 620, 480] }), { at: inBag(0, 90) }),
       layer(

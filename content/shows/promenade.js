@@ -1,15 +1,14 @@
-// The bag show: a marble terrace under rose arches, with a carpet that runs out from the castle.
+// The bag show: a marble terrace under rose arches, with a carpet that runs in from the park.
 import { backdrop, layout, marker, SCREEN, sprite } from "#pack";
 import {
-  archPath,
   ball,
   blossom,
   BLUSH,
-  bush,
   castle,
   CHERRY,
   clouds,
   contactShadow,
+  curve,
   floor,
   garland,
   GOLD,
@@ -57,7 +56,7 @@ const distance = [
   clouds(),
   mountains(440, { seed: "promenade" }),
   hills(440, far(MINT, 0.4)),
-  castle(MIDDLE + 400, 440, 270, { haze: 0.2 }),
+  castle(MIDDLE + 410, 440, 230, { haze: 0.2 }),
   treeLine(478, far(CHERRY, 0.2), { size: 32 }),
   hills(495, far(GRASS, 0.15), { swell: 10 }),
   mirrored([tree(-90, 540, 430, CHERRY, { blossoms: SNOW }), tree(110, 520, 250, far(GRASS, 0.15))], MIDDLE),
@@ -71,22 +70,25 @@ function balustrade(left, right) {
   ];
 }
 
+/** The roses keep to the top: the columns stand behind the bags, and must not compete with them. */
 function roseArch(x, y, width, height) {
-  const radius = width / 2;
-  const onCurve = times(21, (index) => polar(radius, index * 9 - 90)).map(([across, up]) => [
+  const [radius, shoulder] = [width / 2, -270];
+  const rise = (height + shoulder) / radius;
+  const spots = times(25, (index) => polar(radius, index * 7.5 - 90)).map(([across, up]) => [
     across,
-    up + radius - height,
+    shoulder + up * rise,
   ]);
-  const onPosts = times(Math.floor((height - radius) / 44), (index) =>
-    [-1, 1].map((side) => [side * radius + (index % 2 ? 7 : -7), radius - height + 44 * (index + 1) - 8]),
-  ).flat();
-  const spots = [...onCurve, ...onPosts];
+  const column = place(radius, 0, [
+    contactShadow(0, 2, 100),
+    rect(-19, shoulder, 38, -shoulder, tube(["#ffffff", "#d3c4f2"])),
+    line(`M-8-30V${shoulder + 44}M7-30V${shoulder + 44}`, "#d3c4f2", 3),
+    [-9, shoulder + 30].map((top) => slab(0, top, 60, 18, 6, linear(SNOW))),
+  ]);
   return place(x, y, [
-    mirrored(contactShadow(radius, 2, 90)),
-    line(archPath(width, height).replace("Z", ""), SNOW[1], 26),
-    line(archPath(width, height).replace("Z", ""), "#fff", 17),
-    spots.map((spot, index) => [0, 130, 240].map((turn) => leaf(...spot, 40, index * 47 + turn, turn ? LEAF : GRASS))),
-    spots.map((spot, index) => (index % 3 === 1 ? blossom(...spot, 16, SNOW) : rose(...spot, 21, ROSES[index % 4]))),
+    mirrored(column),
+    line(curve(spots), "#fff", 24),
+    spots.map((spot, index) => [0, 130, 240].map((turn) => leaf(...spot, 42, index * 47 + turn, turn ? LEAF : GRASS))),
+    spots.map((spot, index) => (index % 3 === 1 ? blossom(...spot, 17, SNOW) : rose(...spot, 22, ROSES[index % 4]))),
   ]);
 }
 
@@ -113,20 +115,31 @@ const petal = (random) =>
 export const promenade = [
   distance,
   floor(TERRACE_Y, ["#f6ecff", "#d9c4f5"], { tiles: true }),
-  mirrored([bush(390, 530, 190, GRASS, { blossoms: PINK }), balustrade(SCREEN.left, MIDDLE - 210)], MIDDLE),
+  mirrored([balustrade(SCREEN.left, MIDDLE - 250)], MIDDLE),
   carpet(0, linear(GOLD)),
-  carpet(9, linear([PINK[0], "#f77fb6"])),
+  carpet(9, linear(["#f78aa8", "#dc4a78"])),
   mirrored(
     [
       garland([-214, 150], [130, 210], 60),
-      garland([130, 210], [MIDDLE - 205, 250], 70),
+      garland([130, 210], [MIDDLE - 260, 240], 70),
       rect(124, 200, 12, 350, tube(SNOW)),
       pearl(130, 196, 15, GOLD),
     ],
     MIDDLE,
   ),
-  roseArch(MIDDLE, TERRACE_Y + 14, 440, 430),
-  mirrored([topiary(290, 590), topiary(-40, 620)], MIDDLE),
+  roseArch(MIDDLE, TERRACE_Y + 14, 540, 440),
+  rect(
+    SCREEN.left,
+    300,
+    SCREEN.box[2],
+    250,
+    linear([
+      [0, "#fff", 0],
+      [0.6, "#fff", 0.25],
+      [1, "#fff", 0],
+    ]),
+  ),
+  mirrored(topiary(10, 610), MIDDLE),
   scatter("strewn", 60, [SCREEN.left, 570, SCREEN.box[2], 190], petal),
   nearCorners(),
   motes([SCREEN.left, 220, SCREEN.box[2], 360], 20),

@@ -94,7 +94,7 @@ export const skyGarden = [
   flowerField([SCREEN.left, LAWN_Y + 28, SCREEN.box[2], 118], 120, { seed: "sky" }),
   mirrored(
     [
-      flower(-110, 700, 340, VIOLET, { kind: "lupin" }),
+      flower(-110, 700, 310, VIOLET, { kind: "tulip" }),
       flower(20, 700, 250, PINK, { kind: "daisy", lean: 12 }),
       bush(-70, 720, 230, GRASS, { blossoms: SNOW }),
       mushroom(160, 676, 62, SKY, { glowing: true }),

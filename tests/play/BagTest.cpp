@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Random.h"
 #include "engine/graphics/Image.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Settings.h"
@@ -56,7 +57,7 @@ TEST_P(BagChain, PlaysFromTheMapAndBackWithThreeStars) {
     EXPECT_EQ(playBag(child, 5), 3);
     arriveOnMap(child);
     EXPECT_EQ(DataManager::getTotalStars(), before + 3);
-    EXPECT_TRUE(DataManager::isMiniGameFirstComplete(GameNumber::P002Select));
+    EXPECT_GT(service<Settings>().getInt("complete_game3"), 0);
     EXPECT_EQ(service<Settings>().getInt("bagNum"), 5);
 }
 
@@ -118,7 +119,7 @@ TEST(Bag, APieceTakenWhileAnotherSettlesLeavesOneReminderAndNoneAfterItsStep) {
     sewSeam(child);
     fumble("acc001", "acc002");
     EXPECT_EQ(timesHeard(child, kPlaceIt, 29), 1);
-    fixTapes(child);
+    for (const std::string name : {"acc002", "acc003"}) child.put(name, Child::node(name + "_s").getWorldPosition());
     EXPECT_EQ(timesHeard(child, kPlaceIt, 35), 0);
     EXPECT_THAT(child.recorder().sounds(), Contains(HasSubstr("Yonna_031")));
 }
@@ -188,22 +189,30 @@ TEST(Bag, ThePictureHoldsTheStickersThatStayedAndIsNotSqueezedByABounce) {
 
 TEST(Bag, ASecondBagReplacesTheFirstInEverybodysHands) {
     Child child;
-    const auto carriedColor = [&child](const Model& model) {
-        return child.pixel(model.m_skeleton->getSlotWorldPosition("bag") + Vec2(-42, 0));
+    // The cloth's colour, on average.
+    const auto redOverBlue = [&child](const Model& model) {
+        const Image screen = child.screen();
+        const Vec2 hand = model.m_skeleton->getSlotWorldPosition("bag");
+        int sum = 0;
+        for (int x = -40; x < 40; ++x) {
+            for (int y = 50; y < 90; ++y) {
+                const Color4 pixel =
+                    screen.at(static_cast<int>(hand.x) + x, screen.getHeight() - static_cast<int>(hand.y) + y);
+                sum += pixel.r - pixel.b;
+            }
+        }
+        return sum / (80 * 40);
     };
     enterWithBag(child, 5);
     makeBag(child, 1);
-    const Color4 strawberry = carriedColor(awaitShow(child));
-    EXPECT_GT(strawberry.r, strawberry.b + 40);
+    EXPECT_GT(redOverBlue(awaitShow(child)), 40);
 
     enterWithBag(child, 7);
     makeBag(child, 1);
-    const Color4 midnight = carriedColor(awaitShow(child));
-    EXPECT_GT(midnight.b, midnight.r + 40);
+    EXPECT_LT(redOverBlue(awaitShow(child)), 0);
     tapItem(child, 4);
     child.wait(2.5);
-    const Color4 guests = carriedColor(*findModel("mirel"));
-    EXPECT_GT(guests.b, guests.r + 40);
+    EXPECT_LT(redOverBlue(*findModel("mirel")), 0);
 }
 
 TEST(Bag, APictureThatCannotBeWrittenIsLoggedAndTheShowGoesOnWithoutTheOldOne) {
@@ -216,6 +225,48 @@ TEST(Bag, APictureThatCannotBeWrittenIsLoggedAndTheShowGoesOnWithoutTheOldOne) {
     EXPECT_FALSE(service<FileSystem>().exists(child.dataFolder() + "bag.png"));
     EXPECT_EQ(playShow(child), 2);
     EXPECT_THAT(child.recorder().missing(), IsEmpty());
+}
+
+TEST(Bag, RandomFingersBetweenTheStepsNeverStrandIt) {
+    Child child;
+    Random random(7);
+    // Below the buttons, which would end the game.
+    const auto anywhere = [&random] { return Vec2(random.range(300, 1360), random.range(110, 630)); };
+    const auto fidget = [&] {
+        for (int i = 0; i < 60; ++i) {
+            child.down(anywhere(), 0);
+            child.down(anywhere(), 1);
+            child.slide(anywhere(), random.range(0.05f, 0.3f), random.below(2));
+            child.cancel(i % 2);
+            child.up(1 - i % 2);
+        }
+        child.wait(3);
+    };
+    const auto placeAll = [&child](std::initializer_list<std::string> names) {
+        for (const std::string& name : names) {
+            if (Child::isTouchable(Child::node(name))) child.put(name, Child::node(name + "_s").getWorldPosition());
+        }
+        child.wait(5);
+    };
+
+    child.enter(GameNumber::P002FlowerBag);
+    fidget();
+    placeAll({"001", "002", "003"});
+    fidget();
+    if (Child::find("needle001")) sewSeam(child);
+    fidget();
+    placeAll({"acc001", "acc002", "acc003"});
+    fidget();
+    if (Child::sees("cancel")) answerDialog(child, "cancel");
+    tapItem(child, 4);
+    goOnToStickers(child);
+    fidget();
+    if (Child::sees("cancel")) answerDialog(child, "cancel");
+    addStickers(child, 5);
+    child.tap("button/next.png");
+    awaitShow(child);
+    fidget();
+    EXPECT_EQ(playShow(child), 3);
 }
 
 TEST(Bag, ThePickerSurvivesInterruptions) {

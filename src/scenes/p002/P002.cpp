@@ -79,6 +79,7 @@ void P002::onEnterTransitionDidFinish() {
 void P002::moveBagAside() {
     cheerForBag(*this);
     m_sewing.removeSeam();
+    sprite("board")->runAction(sequence(delay(0.8), fadeOut(0.6), hide()));
     m_bag->runAction(
         sequence(delay(1.2), moveTo(0.5, node("movepic")->getPosition()), call([this] { showBigDecorationStep(); })));
 }

@@ -16,6 +16,7 @@ namespace {
 constexpr Vec2 kBelowThePoint{55, -90};
 /// A child's hand strays this far to either side of a line.
 constexpr float kWobble = 12;
+constexpr float kWellBelowTheLine = 100;
 constexpr int kStrideAlongLine = 20;
 
 /// The middle of the dotted line as it is seen, from left to right.
@@ -58,6 +59,7 @@ void sewSeam(Child& child, float share) {
     Node& needle = child.awaitTouchable("needle001");
     const std::vector<Vec2> line = traceLine(Child::node("tipsline001"));
     child.down(Child::middleOf(needle));
+    child.slide({line.front().x, kWellBelowTheLine});
     child.slide(line.front() + kBelowThePoint);
     for (std::size_t i = 0; i < share * line.size(); ++i) {
         child.slide(line[i] + kBelowThePoint + Vec2(0, i % 2 ? kWobble : -kWobble), 0.1);
