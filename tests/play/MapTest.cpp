@@ -60,6 +60,13 @@ protected:
     Map() : PlayTest(kRegular) {}
 };
 
+TEST_P(Map, EveryIconCanBeReachedAndLeadsToItsGame) {
+    for (const Place& place : kPlaces) {
+        openFromMap(child, place.game);
+        ASSERT_TRUE(child.goTo(GameNumber::P012Main));
+    }
+}
+
 TEST_P(Map, TheMenuTakesASnapshotAndOpensTheInfoDialog) {
     arriveOnMap(child);
     child.tap("button/menu.png");
@@ -138,6 +145,41 @@ TEST(MapStars, OfAGameWithoutAnIconAreBookedToo) {
     EXPECT_EQ(DataManager::getTotalStars(), 12);
     EXPECT_EQ(counterText(), "12");
     EXPECT_TRUE(Child::isTouchable(Child::node("001dress")));
+}
+
+TEST(MapChoice, OnlyTheFirstCountsEvenWhileTheMapIsStillSettling) {
+    Child child({.settings = kRegular});
+    child.awaitScene(GameNumber::P012Main);
+    child.tap(Child::middleOf("001dress"));
+    child.await("the curtain", [] {
+        EXPECT_FALSE(Child::isTouchable(Child::node("002bag")));
+        return Child::isLoading();
+    });
+}
+
+TEST(MapChoice, TheHeroinesSuggestionLeadsToTheGameThatItShows) {
+    Child child({.settings = kRegular});
+    const std::string picture = Child::imageOf(child.awaitTouchable("suggestion"));
+    child.tap("suggestion");
+    const auto place = std::ranges::find_if(
+        kPlaces, [&](const Place& candidate) { return picture.find(candidate.name) != std::string::npos; });
+    ASSERT_NE(place, kPlaces.end());
+    child.awaitScene(place->game);
+}
+
+TEST(MapChoice, TheAlbumAppearsWithTheFirstPhotoAndStays) {
+    PlayerOptions options{.settings = kRegular};
+    options.settings["alter"] = "alter_1.jpg";
+    Child child(options);
+    arriveOnMap(child);
+    child.wait(2);
+    child.look("album-icon");
+    child.tap("albumicon.png");
+    EXPECT_TRUE(service<Settings>().getBool("p012_album_clicked"));
+
+    service<Settings>().set("alter", std::string());
+    child.relaunch();
+    openFromMap(child, GameNumber::P011Album);
 }
 
 }  // namespace
