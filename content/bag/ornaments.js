@@ -244,12 +244,10 @@ const wingedHeart = () => ({
 });
 
 const happyStar = () => ({
-  ...pair("streamer", [line("M14 40Q50 70 34 104", PINK[1], 15), line("M36 34Q80 52 74 88", SKY[1], 13)], [14, 40], {
-    rotate: [0, -10, 0, -10, 0],
-  }),
+  ...pair("starlet", star(84, -66, 22, PINK), [84, -66], { rotate: [0, 36, 0, -36, 0], y: [0, -8, 0, -8, 0] }),
   star: { art: [star(0, -4, 100), cheeks(40, 14), path("M-13 12Q0 16 13 12Q12 32 0 32Q-12 32-13 12Z", "#c2456e")] },
   eyes: eyes(25, -6, 9),
-  glint: twinkle(74, -70, 22),
+  glint: twinkle(84, 40, 20),
   gleam: twinkle(-84, 46, 18, true),
 });
 

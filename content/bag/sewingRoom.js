@@ -77,9 +77,9 @@ export const feltBoard = (x) => [
   contactShadow(x, 712, 290),
   slab(x + 6, 424, 264, 590, 40, INK, { opacity: 0.12 }),
   slab(x, 416, 264, 590, 40, WOOD),
-  slab(x, 416, 240, 566, 30, ["#f7f0ff", "#e0d0fa"]),
-  slab(x, 416, 240, 566, 30, pattern(56, 56, line("M0 28L28 0L56 28L28 56Z", "#fff", 2)), { opacity: 0.7 }),
-  slab(x, 416, 218, 544, 22, "none", { stroke: VIOLET[0], strokeWidth: 3, strokeDasharray: "10 10" }),
+  slab(x, 416, 240, 566, 30, ["#e6dbfc", "#c3b0f0"]),
+  slab(x, 416, 240, 566, 30, pattern(56, 56, line("M0 28L28 0L56 28L28 56Z", "#fff", 2)), { opacity: 0.4 }),
+  slab(x, 416, 218, 544, 22, "none", { stroke: "#fff", strokeWidth: 3, strokeDasharray: "10 10" }),
   [-1, 1].map((side) => [160, 672].map((y) => pearl(x + side * 94, y, 8, GOLD))),
 ];
 

@@ -12,6 +12,7 @@ import {
   line,
   path,
   pearl,
+  PINK,
   place,
   slab,
   star,
@@ -111,7 +112,10 @@ export const TRIMS = {
 };
 
 export const HANDLES = {
-  pearls: (course, tone) => [line(pathAlong(course), GOLD[1], 5), threaded(course, 33, () => pearl(0, 0, 17.5, tone))],
+  pearls: (course, tone) => [
+    line(pathAlong(course), GOLD[1], 5),
+    threaded(course, 33, () => circle(0, 0, 19.5, darken(PINK[1], 0.1)) + pearl(0, 0, 16.5, tone)),
+  ],
   ribbon: (course, tone) => [satin(course, tone, 32), threaded(course, 34, () => circle(0, 0, 4.5, "#fff"))],
   rope: (course, tone) => twisted(course, tone, 28),
   vine: (course, tone) => [
