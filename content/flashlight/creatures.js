@@ -50,11 +50,11 @@ const feelers = (y, color, tip) =>
   mirrored([line(`M7 ${y}Q9 ${y - 13} 19 ${y - 16}`, color, 2.6), place(20, y - 16, tip)]);
 
 function hedgehog() {
-  const spine = (x, y, rotate, tone) => place(x, y, path(petalPath(25, 15, 1), linear(tone)), { rotate });
+  const quill = (x, y, rotate, tone) => place(x, y, path(petalPath(25, 15, 1), linear(tone)), { rotate });
   const outer = times(13, (index) => {
     const angle = -118 + index * 14;
     const [x, y] = polar(33, angle);
-    return spine(-8 + x * 1.1, 15 + y, angle - 12, ["#b9794d", "#7a4a3a"]);
+    return quill(-8 + x * 1.1, 15 + y, angle - 12, ["#b9794d", "#7a4a3a"]);
   });
   const coat = [
     [-30, 24],
@@ -83,7 +83,7 @@ function hedgehog() {
         ellipse(2, 29, 34, 12, ball(PEACH)),
         outer,
         ellipse(-8, 8, 42, 28, ball(["#b47a4e", "#7a4a3a"])),
-        coat.map(([x, y]) => spine(x + 4, y + 2, x * 0.6 - 48 - y * 1.3, ["#ffe0b0", "#a86c46"])),
+        coat.map(([x, y]) => quill(x + 4, y + 2, x * 0.6 - 48 - y * 1.3, ["#ffe0b0", "#a86c46"])),
         place(-14, -38, [apple, place(1, -12, path(petalPath(12, 8, 1), "#5cbf6b"), { rotate: 65 })]),
       ],
       head: [

@@ -92,14 +92,14 @@ export function longEar(outside, inner, length) {
   return stretch(1, length / 80, pelt(d, outside, lining));
 }
 
-/** A tail along a spine of [x, y, half width] points, with a round end. */
-export function longTail(spine, colour, ...markings) {
-  const [x, y, radius] = spine.at(-1);
-  const d = ribbonPath(spine) + ovalPath(x, y, radius);
-  const inside = (drawing) => clip(ribbonPath(spine), drawing) + clip(ovalPath(x, y, radius), drawing);
+/** A tail along a midline of [x, y, half width] points, with a round end. */
+export function longTail(midline, colour, ...markings) {
+  const [x, y, radius] = midline.at(-1);
+  const d = ribbonPath(midline) + ovalPath(x, y, radius);
+  const inside = (drawing) => clip(ribbonPath(midline), drawing) + clip(ovalPath(x, y, radius), drawing);
   return (
     line(d, edgeOf(colour), 3.2) +
-    flat(ribbonPath(spine), colour) +
+    flat(ribbonPath(midline), colour) +
     flat(ovalPath(x, y, radius), colour) +
     inside(layers(...markings))
   );

@@ -45,11 +45,11 @@ export function salon(colours, tipY = -340, dark = shade(mainColour(colours), 0.
   const light = tint(root, 0.6);
   const mass = (d) => shape(d, ramp, { span: [0, -710, 0, tipY], edge: dark, width: 2 });
 
-  const lock = (spine) =>
+  const lock = (midline) =>
     layers(
-      mass(ribbonPath(spine)),
-      line(polyline(beside(spine, 0.4, 0.2, 0.9)), dark, 1.6, 0.35),
-      line(polyline(beside(spine, -0.35, 0.25, 0.6)), light, 3, 0.5),
+      mass(ribbonPath(midline)),
+      line(polyline(beside(midline, 0.4, 0.2, 0.9)), dark, 1.6, 0.35),
+      line(polyline(beside(midline, -0.35, 0.25, 0.6)), light, 3, 0.5),
     );
 
   const shine = strung(9, [-72, -648], [72, -648], -26, (i, t) =>
@@ -85,9 +85,9 @@ export function salon(colours, tipY = -340, dark = shade(mainColour(colours), 0.
         return at(x + reach * rx * Math.sin(angle), y - reach * ry * Math.cos(angle), curl, 70 * i);
       }),
 
-    braid: (spine, links) =>
+    braid: (midline, links) =>
       times(links, (_, t) => {
-        const [x, y, half] = spline(spine)(1 - t);
+        const [x, y, half] = spline(midline)(1 - t);
         const plait = (side, drop) =>
           `M${x + side * 0.75 * half} ${y + drop - half}q${side * 0.7 * half} ${1.3 * half} ${-side * half} ${1.9 * half}` +
           `q${-side * 0.5 * half} ${-1.3 * half} ${side * half} ${-1.9 * half}Z`;
@@ -95,9 +95,9 @@ export function salon(colours, tipY = -340, dark = shade(mainColour(colours), 0.
         return mass(plait(1, 0.4 * half)) + mass(plait(-1, 0)) + glint;
       }),
 
-    ringlet: (spine, turns) =>
+    ringlet: (midline, turns) =>
       times(turns, (_, t) => {
-        const [x, y, r] = spline(spine)(1 - t);
+        const [x, y, r] = spline(midline)(1 - t);
         const coil = `M${x - r} ${y - 6}q${r} -22 ${2 * r} -14q8 14 0 27q${-r} 20 ${-2 * r} 13q-8 -13 0 -26Z`;
         return mass(coil) + line(`M${x - 0.6 * r} ${y + 8}q${0.5 * r} 0 ${r} -8`, light, 3.4, 0.6);
       }),

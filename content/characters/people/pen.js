@@ -104,10 +104,10 @@ export function spline(points) {
   };
 }
 
-/** The points that run beside a spine of [x, y, half width] points, at `side` (-1 to 1) of its width. */
-export function beside(spine, side, from = 0, to = 1) {
-  const curve = spline(spine);
-  const steps = 10 * spine.length;
+/** The points that run beside a midline of [x, y, half width] points, at `side` (-1 to 1) of its width. */
+export function beside(midline, side, from = 0, to = 1) {
+  const curve = spline(midline);
+  const steps = 10 * midline.length;
   return Array.from({ length: steps + 1 }, (_, i) => {
     const t = lerp(from, to, i / steps);
     const [x, y, half] = curve(t);
@@ -117,8 +117,8 @@ export function beside(spine, side, from = 0, to = 1) {
   });
 }
 
-/** The outline of a ribbon, lock or feather that swells and tapers along a spine. */
-export const ribbonPath = (spine) => polygon([...beside(spine, 1), ...beside(spine, -1).reverse()]);
+/** The outline of a ribbon, lock or feather that swells and tapers along a midline. */
+export const ribbonPath = (midline) => polygon([...beside(midline, 1), ...beside(midline, -1).reverse()]);
 export const polyline = (points) => `M${points.map(xy).join("L")}`;
 
 /** A ring of round bumps: a cloud, a pompom, a rosette. */
