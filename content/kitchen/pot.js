@@ -111,9 +111,9 @@ const KINDLING = place(0, 226, [ellipse(0, 0, 250, 74, soft("#6b4a6e", 0.8)), lo
 
 /**
  * The sprites "Stone001" to "Stone010" for a pot whose mouth is at (x, y) of a scene drawing: those `behind` the pot
- * and those `inFront` of it and of its fire. The first brings the firewood.
+ * and those `inFront` of it and of its fire. The first brings the firewood. The options are a sprite's.
  */
-export function fireplace(folder, x, y) {
+export function fireplace(folder, x, y, options = {}) {
   const ring = [
     [-150, 172, 92],
     [150, 172, 92],
@@ -128,7 +128,7 @@ export function fireplace(folder, x, y) {
   ];
   const stones = ring.map(([dx, dy, width], index) => {
     const drawing = place(x, y, [index === 0 && KINDLING, place(dx, dy, stone(index, width))]);
-    return sprite(`Stone${pad(index + 1)}`, picture(`${folder}/stone${pad(index + 1)}.png`, drawing));
+    return sprite(`Stone${pad(index + 1)}`, picture(`${folder}/stone${pad(index + 1)}.png`, drawing), options);
   });
   return { behind: stones.slice(0, 4), inFront: stones.slice(4) };
 }

@@ -44,7 +44,7 @@ void Tool::goHome(Callback then) {
 bool Tool::pickUp(const QFTouchEvent& event) {
     if (m_rules.canPickUp && !m_rules.canPickUp()) return false;
     m_finger = event.touch->location;
-    playSound("Common:005");
+    playSound(m_rules.pickUpSound);
     m_node.stopAllActions();
     m_base.restoreSavedScale();
     if (m_rules.grip == ToolRules::Grip::Glide) {

@@ -24,6 +24,7 @@ struct ToolRules {
     Vec2 gripOffset;
     /// Times its saved scale.
     float heldScale = 1;
+    const char* pickUpSound = "Common:005";
     /// A touch is refused while this answers false.
     std::function<bool()> canPickUp;
     Callback onPickUp;
