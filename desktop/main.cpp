@@ -7,6 +7,7 @@
 
 #include "MainLoop.h"
 #include "Options.h"
+#include "QuietLibraries.h"
 #include "SystemTime.h"
 #include "UserFolders.h"
 #include "app/Launch.h"
@@ -22,8 +23,12 @@ constexpr int kExitMisuse = 2;
 /// A file by which a pack is told from any other folder.
 constexpr const char* kPackWitness = "/fonts/latin.ttf";
 
+void tell(const std::string& news) {
+    fmt::print(stderr, "glimmerdale: {}\n", news);
+}
+
 int fail(const std::string& reason, int status = EXIT_FAILURE) {
-    fmt::print(stderr, "glimmerdale: {}\n", reason);
+    tell(reason);
     return status;
 }
 
@@ -50,16 +55,28 @@ EngineOptions engineOptionsFor(const Options& options) {
     };
 }
 
+std::unique_ptr<Engine> startEngine(const EngineOptions& options, std::string& error) {
+    const QuietLibraries quiet;
+    return Engine::start(options, error);
+}
+
+bool openSoundDevice() {
+    const QuietLibraries quiet;
+    return service<Audio>().openDevice();
+}
+
 int play(const EngineOptions& options) {
     if (::access((options.resourceFolder + kPackWitness).c_str(), R_OK) != 0)
         return fail(fmt::format("no resource pack in '{}'; name one with --resources", options.resourceFolder));
-    if (!FileSystem::createFolder(options.writableFolder) || ::access(options.writableFolder.c_str(), W_OK) != 0)
+    if (!FileSystem::createFolder(options.writableFolder))
         return fail(fmt::format("cannot save in '{}'; name another folder with --data", options.writableFolder));
 
     std::string error;
-    const auto engine = Engine::start(options, error);
+    const auto engine = startEngine(options, error);
     if (!engine) return fail(error);
-    if (!service<Audio>().openDevice()) fmt::print(stderr, "glimmerdale: no sound device, playing silently\n");
+    if (!openSoundDevice()) tell("no sound device, playing silently");
+    if (::access(options.writableFolder.c_str(), W_OK) != 0)
+        tell(fmt::format("'{}' is read-only, so new progress will not be kept", options.writableFolder));
 
     MainLoop loop(*engine);
     if (!engine->launch(createApplication())) return fail("the game could not start");

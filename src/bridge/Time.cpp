@@ -36,7 +36,7 @@ std::string getSystemYMD() {
 bool canClick(const std::string& key, int64_t intervalMs) {
     const int64_t now = millisecond();
     const auto [last, isNew] = service<AcceptedTaps>().timeOfKey.try_emplace(key, now);
-    if (!isNew && now - last->second <= intervalMs) return false;
+    if (!isNew && now >= last->second && now - last->second <= intervalMs) return false;
     last->second = now;
     return true;
 }

@@ -14,6 +14,7 @@ std::string getSystemYMDHMS();
 std::string getSystemYMD();
 
 /// True for a new key, and when strictly more than `intervalMs` have passed since the key's last accepted tap.
+/// Also true when that tap seems to lie in the future: a clock that was set back must not deaden a button.
 bool canClick(const std::string& key, int64_t intervalMs);
 
 /// Runs `function` once, on a later frame even for a delay of 0. It outlives scenes, so it must hold nodes weakly.

@@ -27,6 +27,8 @@ TEST_F(HelpersTest, RefusedTapsDoNotExtendTheThrottle) {
     EXPECT_FALSE(tapAt(300, "a") || tapAt(500, "a"));
     EXPECT_TRUE(tapAt(501, "a"));
     EXPECT_FALSE(tapAt(502, "a"));
+    EXPECT_TRUE(tapAt(100, "a")) << "a clock that was set back must not deaden the key";
+    EXPECT_FALSE(tapAt(101, "a"));
 }
 
 TEST_F(HelpersTest, FilesAreCopiedAndListed) {

@@ -19,8 +19,8 @@ struct Outcome {
 Outcome runWithoutDisplay(const std::string& arguments) {
     const TemporaryFolder home;
     const std::string command = fmt::format(
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' "
-        "timeout 60 '{1}' {2} 2>&1",
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR XDG_DATA_HOME='{}' "
+        "timeout 60 '{}' {} 2>&1",
         home.path(), GLIMMERDALE_PROGRAM, arguments);
     FILE* pipe = popen(command.c_str(), "r");
     Outcome outcome;

@@ -1,8 +1,10 @@
+#include "bridge/Sound.h"
 #include "engine/scene/ColorLayer.h"
 #include "engine/text/Label.h"
 #include "framework/QFButton.h"
 #include "framework/QFTrackBar.h"
 #include "support/FrameworkTest.h"
+#include "support/Sounds.h"
 
 namespace glim {
 namespace {
@@ -170,12 +172,16 @@ TEST_F(FrameworkButton, ItKeepsItsFirstSizeAndCentresItsTitle) {
 }
 
 TEST_F(FrameworkButton, ClicksDuringTheBounceAreDroppedAndIdlingResumesAfterIt) {
+    addFile("ping.wav", steadyWave(0.1));
+    QFUtils::addEffect("ping.wav");
+    QFButton::setDefaultClickSoundName("ping");
     QFButton* bouncy = button(QFButton::ClickAniType::Bounce)->setNormalAniType(QFButton::NormalAniType::Breathe);
     tap(kHere);
     wait(0.1);
     EXPECT_NEAR(bouncy->getScale(), 2.4f, 0.1f);
     tap(kHere);
     EXPECT_EQ(heard(), Words{"click"});
+    EXPECT_EQ(recorder().sounds(), Words{"ping.wav"});
     wait(1.45);
     EXPECT_NEAR(bouncy->getScale(), 1.6f, 0.03f);
     tap(kHere);

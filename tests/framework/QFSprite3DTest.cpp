@@ -1,3 +1,4 @@
+#include "engine/graphics/Image.h"
 #include "framework/QFSprite3D.h"
 #include "support/EngineTest.h"
 
@@ -32,6 +33,33 @@ constexpr std::string_view kCards = R"({
     "bufferViews": [{"buffer": 0, "byteLength": 200}],
     "buffers": [{"uri": "cards.bin", "byteLength": 200}]})";
 
+/// A square of 100 x 100 with "flag.png" upright on it. Its numbers follow it in one binary file.
+constexpr std::string_view kFlag = R"({
+    "asset": {"version": "2.0"},
+    "nodes": [{"mesh": 0}],
+    "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "TEXCOORD_0": 1}, "indices": 2, "material": 0}]}],
+    "materials": [{"pbrMetallicRoughness": {"baseColorTexture": {"index": 0}}}],
+    "textures": [{"source": 0}],
+    "images": [{"uri": "flag.png"}],
+    "accessors": [
+        {"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 4},
+        {"bufferView": 0, "componentType": 5126, "type": "VEC2", "count": 4, "byteOffset": 48},
+        {"bufferView": 0, "componentType": 5123, "type": "SCALAR", "count": 6, "byteOffset": 80}],
+    "bufferViews": [{"buffer": 0, "byteLength": 92}],
+    "buffers": [{"byteLength": 92}]})";
+
+template <class Number>
+std::string bytesOf(const std::vector<Number>& numbers) {
+    return {reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(Number)};
+}
+
+std::string binaryModel(std::string json, const std::string& numbers) {
+    const auto word = [](size_t number) { return bytesOf<std::uint32_t>({static_cast<std::uint32_t>(number)}); };
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const std::string chunks = word(json.size()) + "JSON" + json + word(numbers.size()) + "BIN" + '\0' + numbers;
+    return "glTF" + word(2) + word(12 + chunks.size()) + chunks;
+}
+
 class QFSprite3DTest : public EngineTest {
 protected:
     QFSprite3DTest() {
@@ -39,7 +67,7 @@ protected:
         numbers.insert(numbers.end(), {0, 1});
         numbers.insert(numbers.end(), {0, 0, 0, 200, 0, 0});
         for (int point = 0; point < 6; ++point) numbers.insert(numbers.end(), {1, 0, 0, 0});
-        addFile("cards.bin", {reinterpret_cast<const char*>(numbers.data()), numbers.size() * sizeof(float)});
+        addFile("cards.bin", bytesOf(numbers));
         addFile("cards.gltf", kCards);
 
         cards = onStage(QFSprite3D::create("cards.gltf"));
@@ -64,6 +92,29 @@ TEST_F(QFSprite3DTest, NearerFacesHideFartherOnes) {
     cards->setTilt({0, 180});
     EXPECT_TRUE(looksLike(pixel(middle + Vec2(45, 0)), kBlue));
     EXPECT_TRUE(looksLike(pixel(middle + Vec2(55, 0)), kBackground));
+}
+
+TEST_F(QFSprite3DTest, ABinaryModelWearsItsOwnPictureOrAnotherOne) {
+    Image flag(2, 8);
+    for (int y = 0; y < 8; ++y) flag.at(0, y) = flag.at(1, y) = y < 4 ? kRed : kBlue;
+    addPicture("flag.png", flag);
+    addPicture("blue.png", 2, 2, kBlue);
+    const std::string numbers = bytesOf<float>({-50, -50, 0, 50, -50, 0, 50, 50, 0, -50, 50, 0}) +
+                                bytesOf<float>({0, 1, 1, 1, 1, 0, 0, 0}) + bytesOf<std::uint16_t>({0, 1, 2, 0, 2, 3});
+    addFile("flag.glb", binaryModel(std::string(kFlag), numbers));
+    cards->removeFromParent();
+
+    QFSprite3D* own = QFSprite3D::create("flag.glb");
+    ASSERT_TRUE(own);
+    onStage(own)->setPosition(middle);
+    EXPECT_TRUE(looksLike(pixel(middle + Vec2(0, 30)), kRed));
+    EXPECT_TRUE(looksLike(pixel(middle - Vec2(0, 30)), kBlue));
+
+    onStage(QFSprite3D::create("flag.glb", "blue.png")->clone(false, false)->nodeInstance())->setPosition(middle);
+    EXPECT_TRUE(looksLike(pixel(middle + Vec2(0, 30)), kBlue));
+
+    addFile("flag.png", "no picture");
+    EXPECT_FALSE(QFSprite3D::create("flag.glb"));
 }
 
 TEST_F(QFSprite3DTest, TouchesFollowTheCamerasRays) {

@@ -148,6 +148,28 @@ TEST_F(FrameworkTouch, ThePressLookLastsWhileTheTouchIsAClickOrTheNodeIsSelected
     EXPECT_EQ(sprite->getOpacity(), 200);
 }
 
+TEST_F(FrameworkTouch, ANodeThatStopsTakingTouchesWhilePressedDoesNotStayDim) {
+    QFSprite* sprite = clickable(kHere);
+    down(kHere);
+    EXPECT_FALSE(looksLike(pixel(kHere), kRed));
+    sprite->setOnClick({});
+    up();
+    EXPECT_TRUE(looksLike(pixel(kHere), kRed));
+}
+
+TEST_F(FrameworkTouch, AFixedPriorityBeatsTheDrawOrderUnlessItComesTooLate) {
+    QFSprite* back = box(kHere);
+    back->setTouchPriority(-1);
+    back->setOnClick(note("back"));
+    clickable(kHere, "front ")->setTouchPriority(-2);
+    tap(kHere);
+    EXPECT_EQ(heard(), Words{"back"});
+
+    back->setTouchPriority(1);
+    tap(kHere);
+    EXPECT_EQ(heard(), (Words{"front click", "front end"}));
+}
+
 TEST_F(FrameworkTouch, ADragMovesTheNodeInItsParentsSpaceAndReportsWorldOffsets) {
     Node* parent = onStage(Node::create());
     parent->setScale(2);

@@ -88,6 +88,7 @@ protected:
 
 TEST_F(ModalDialog, ItDarkensAndBlocksTheSceneUntilItHasClosedAndGone) {
     box(kElsewhere)->setOnClick(note("scene"));
+    box(kHere)->setOnClick(note("under the content"));
     QFSprite* content = box(kHere, nullptr, "green.png");
     content->setOnClick(note("content"));
     const Weak<TQModalDialog> dialog = dialogAround(content, true);
@@ -103,7 +104,8 @@ TEST_F(ModalDialog, ItDarkensAndBlocksTheSceneUntilItHasClosedAndGone) {
 
     EXPECT_EQ(pressBack(), Words{"closing"});
     dialog->close();
-    wait(0.62);
+    tap(kHere);
+    wait(0.6);
     EXPECT_FALSE(dialog->isShowing());
     wait(0.1);
     EXPECT_FALSE(dialog);

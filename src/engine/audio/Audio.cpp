@@ -36,8 +36,10 @@ bool Audio::openDevice() {
 
 bool Audio::preload(const std::string& file) {
     Clip* clip = load(file);
-    if (clip) clip->isPreloaded = true;
-    return clip != nullptr;
+    if (!clip) return false;
+    clip->isPreloaded = true;
+    Mixer::decode(*clip);
+    return true;
 }
 
 void Audio::unload(const std::string& file) {
@@ -49,7 +51,7 @@ void Audio::unload(const std::string& file) {
 }
 
 int Audio::play(const std::string& file, bool loop, float volume, bool ignoreFactor) {
-    const Clip* clip = m_sounds.size() < kMaxSounds ? load(file) : nullptr;
+    Clip* clip = m_sounds.size() < kMaxSounds ? load(file) : nullptr;
     if (!clip) return kNoSound;
 
     const float audible = withFactor(clampVolume(volume), ignoreFactor);
@@ -131,8 +133,8 @@ Audio::Clip* Audio::load(const std::string& file) {
     if (const auto known = m_clips.find(file); known != m_clips.end()) return &known->second;
     if (!m_mixer) m_mixer.emplace(Mixer::Output::None);
 
-    const auto bytes = service<FileSystem>().read(file);
-    auto clip = bytes ? m_mixer->load(*bytes) : std::nullopt;
+    auto bytes = service<FileSystem>().read(file);
+    auto clip = bytes ? m_mixer->load(std::move(*bytes)) : std::nullopt;
     if (clip) return &(m_clips[file] = {std::move(*clip)});
     reportMissing(file, bytes ? "not a whole sound" : "no such file");
     return nullptr;

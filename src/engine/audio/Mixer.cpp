@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace glim {
 namespace {
@@ -51,6 +52,13 @@ std::optional<double> measure(std::string_view bytes) {
 
 }  // namespace
 
+/// The library's one stream, which its own thread decodes bit by bit.
+struct Mixer::Stream {
+    std::shared_ptr<const std::string> bytes;
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{Mix_LoadMUS_RW(streamOf(*bytes), SDL_TRUE),
+                                                               Mix_FreeMusic};
+};
+
 Mixer::Mixer(Output output) {
     m_audible = output == Output::Device && open(nullptr, kDeviceBufferFrames);
     // The decoders work only while some output is open.
@@ -59,6 +67,7 @@ Mixer::Mixer(Output output) {
 
 Mixer::~Mixer() {
     if (!m_open) return;
+    m_stream.reset();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -78,16 +87,29 @@ bool Mixer::open(const char* driver, int bufferFrames) {
     return true;
 }
 
-std::optional<Mixer::Clip> Mixer::load(std::string_view bytes) const {
+std::optional<Mixer::Clip> Mixer::load(std::string bytes) const {
     const auto seconds = m_open && !bytes.empty() && !isCutShort(bytes) ? measure(bytes) : std::nullopt;
     if (!seconds) return std::nullopt;
-    if (!m_audible) return Clip{*seconds, nullptr};
-    // Music is decoded whole like any other sound: a loop over plain samples has no gap.
-    Mix_Chunk* samples = Mix_LoadWAV_RW(streamOf(bytes), SDL_TRUE);
-    return samples ? std::optional(Clip{*seconds, {samples, Mix_FreeChunk}}) : std::nullopt;
+    return Clip{*seconds, m_audible ? std::make_shared<const std::string>(std::move(bytes)) : nullptr, nullptr};
 }
 
-int Mixer::play(const Clip& clip, bool loop, float volume) {
+void Mixer::decode(Clip& clip) {
+    if (!clip.bytes) return;
+    clip.samples.reset(Mix_LoadWAV_RW(streamOf(*clip.bytes), SDL_TRUE), Mix_FreeChunk);
+    clip.bytes.reset();
+}
+
+bool Mixer::startStream(const Clip& clip, float volume) {
+    if (m_stream || !clip.bytes) return false;
+    m_stream.reset(new Stream{clip.bytes});
+    setVolume(kStreamChannel, volume);
+    if (!m_stream->music || Mix_PlayMusic(m_stream->music.get(), kLoopForever) != 0) m_stream.reset();
+    return m_stream != nullptr;
+}
+
+int Mixer::play(Clip& clip, bool loop, float volume) {
+    if (loop && startStream(clip, volume)) return kStreamChannel;
+    decode(clip);
     if (!clip.samples) return kNoChannel;
     for (int channel = 0; channel < kChannelCount; ++channel) {
         if (m_taken[channel] || Mix_Playing(channel)) continue;
@@ -101,20 +123,33 @@ int Mixer::play(const Clip& clip, bool loop, float volume) {
 // To the library, channel -1 means every channel: hence the checks.
 
 void Mixer::setVolume(int channel, float volume) {
-    if (channel != kNoChannel) Mix_Volume(channel, static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)));
+    const int level = static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
+    if (channel == kStreamChannel) {
+        Mix_VolumeMusic(level);
+    } else if (channel != kNoChannel) {
+        Mix_Volume(channel, level);
+    }
 }
 
 void Mixer::setPaused(int channel, bool paused) {
-    if (channel != kNoChannel) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    if (channel == kStreamChannel) {
+        paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    } else if (channel != kNoChannel) {
+        paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    }
 }
 
 void Mixer::halt(int channel) {
-    if (channel != kNoChannel) Mix_HaltChannel(channel);
+    if (channel != kStreamChannel && channel != kNoChannel) Mix_HaltChannel(channel);
     release(channel);
 }
 
 void Mixer::release(int channel) {
-    if (channel != kNoChannel) m_taken[channel] = false;
+    if (channel == kStreamChannel) {
+        m_stream.reset();
+    } else if (channel != kNoChannel) {
+        m_taken[channel] = false;
+    }
 }
 
 }  // namespace glim

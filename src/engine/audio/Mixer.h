@@ -2,7 +2,7 @@
 
 #include <memory>
 #include <optional>
-#include <string_view>
+#include <string>
 
 struct Mix_Chunk;
 
@@ -20,6 +20,8 @@ public:
     /// Must not outlive the mixer. Its sounds end with it.
     struct Clip {
         double seconds = 0;
+        /// The file, until it is decoded into samples. Both are null when nothing can be heard.
+        std::shared_ptr<const std::string> bytes;
         std::shared_ptr<Mix_Chunk> samples;
     };
 
@@ -31,11 +33,15 @@ public:
 
     bool isAudible() const { return m_audible; }
 
-    /// Nothing when the bytes are no sound, or are cut short. It is decoded only if it can be heard.
-    std::optional<Clip> load(std::string_view bytes) const;
+    /// Nothing when the bytes are no sound, or are cut short.
+    std::optional<Clip> load(std::string bytes) const;
+    /// Does now what the clip's first play would have to.
+    static void decode(Clip& clip);
 
     /// A channel stays taken until it is released, so that its number never names another sound.
-    int play(const Clip& clip, bool loop, float volume);
+    ///
+    /// One loop at a time that has not been decoded is streamed instead, so a long tune costs the caller no time.
+    int play(Clip& clip, bool loop, float volume);
     void setVolume(int channel, float volume);
     void setPaused(int channel, bool paused);
     void halt(int channel);
@@ -43,8 +49,13 @@ public:
     void release(int channel);
 
 private:
-    bool open(const char* driver, int bufferFrames);
+    struct Stream;
+    static constexpr int kStreamChannel = kChannelCount;
 
+    bool open(const char* driver, int bufferFrames);
+    bool startStream(const Clip& clip, float volume);
+
+    std::unique_ptr<Stream> m_stream;
     bool m_taken[kChannelCount] = {};
     bool m_open = false;
     bool m_audible = false;

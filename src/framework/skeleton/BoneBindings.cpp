@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bridge/Nodes.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/Skeleton.h"
 
@@ -10,15 +11,11 @@ namespace {
 
 /// The rotations summed, and the scales multiplied, over a node and all its ancestors.
 struct Lineage {
-    float rotation = 0;
-    Vec2 scale{1, 1};
+    float rotation;
+    Vec2 scale;
 
-    explicit Lineage(const Node* node) {
-        for (; node; node = node->getParent()) {
-            rotation += node->getRotation();
-            scale = {scale.x * node->getScaleX(), scale.y * node->getScaleY()};
-        }
-    }
+    explicit Lineage(const Node* node)
+        : rotation(QFUtils::getNodeToWorldRotation(node)), scale(QFUtils::getNodeToWorldScale(node)) {}
 };
 
 void followLook(const BindNodeInfo& binding, const Placement& root, const Lineage& skeleton) {

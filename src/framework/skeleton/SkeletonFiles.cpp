@@ -2,16 +2,12 @@
 
 #include <fmt/core.h>
 
+#include "bridge/JavaProtocol.h"
 #include "engine/core/Log.h"
 #include "engine/core/Monitor.h"
 #include "engine/skeleton/SkeletonReader.h"
 
 namespace glim {
-namespace {
-
-constexpr std::string_view kLogTag = "QFUtils";
-
-}  // namespace
 
 std::shared_ptr<const SkeletonData> readSkeletonFiles(const std::string& jsonFile, const std::string& atlasFile,
                                                       float scale) {

@@ -157,7 +157,8 @@ QFTouchEvent TouchTracker::describe(const Touch& touch) {
 }
 
 void TouchTracker::showPressLook(bool pressed) {
-    if (m_owner.hasPressLook()) m_owner.setEffect(pressed || m_owner.isSelected());
+    // A callback may have switched touches off since the look was put on.
+    if (m_owner.hasPressLook() || m_owner.isPressLookShown()) m_owner.setEffect(pressed || m_owner.isSelected());
 }
 
 }  // namespace glim

@@ -1,5 +1,6 @@
 #include "framework/touch/Touchable.h"
 
+#include "bridge/JavaProtocol.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
@@ -8,8 +9,6 @@
 
 namespace glim {
 namespace {
-
-constexpr std::string_view kLogTag = "QFUtils";
 
 /// The veto is taken by value, so that it may replace itself.
 bool allows(TouchVeto veto, Node* node, QFTouchEvent* event) {

@@ -73,7 +73,10 @@ void TQModalDialog::setKeyEscapeClose(bool on) {
 }
 
 bool TQModalDialog::touchBegan(const Touch& touch) {
-    return isVisible() && !m_content.containsTouchLocation(touch) && QFLayer::touchBegan(touch);
+    if (!isVisible()) return false;
+    if (!m_content.containsTouchLocation(touch)) return QFLayer::touchBegan(touch);
+    // Closing content takes no touches, and the second half of a double tap must not reach the scene under it.
+    return takesTouches() && !m_content.isEnabled();
 }
 
 // Showing

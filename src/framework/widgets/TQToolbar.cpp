@@ -14,26 +14,15 @@ constexpr std::string_view kDefaultMusicOnFile = "button/music_def_on.png";
 constexpr std::string_view kDefaultMusicOffFile = "button/music_def_off.png";
 constexpr int64_t kKeyRestMs = 800;
 
-class KeyDebounce {
-public:
-    /// A press that seems to come before the last one means that the clock was set back, and counts.
-    bool accept() {
-        const int64_t now = QFUtils::millisecond();
-        if (now >= m_lastPress && now - m_lastPress <= kKeyRestMs) return false;
-        m_lastPress = now;
-        return true;
-    }
-
-private:
-    int64_t m_lastPress = 0;
-};
-
 /// What all bars share.
-struct Keys {
-    bool backEnabled = true;
-    KeyDebounce back;
-    KeyDebounce menu;
+struct BackKeySwitch {
+    bool on = true;
 };
+
+/// One rest for all bars, so that only the first to ask acts on a press.
+bool takePress(Key key) {
+    return QFUtils::canClick(key == Key::Back ? "key:back" : "key:menu", kKeyRestMs);
+}
 
 }  // namespace
 
@@ -41,7 +30,7 @@ TQToolbar::TQToolbar(TouchCallback onButtonClick) : m_onButtonClick(std::move(on
     service<Input>().addKeyListener(*this)->onReleased = [this](Key key) {
         if (!isShown()) return;
         if (key == Key::Back) onBackKey();
-        if (key == Key::Menu && service<Keys>().menu.accept()) QFUtils::callaction_void(JavaAction::kAskToQuit);
+        if (key == Key::Menu && takePress(key)) QFUtils::callaction_void(JavaAction::kAskToQuit);
     };
 }
 
@@ -56,7 +45,7 @@ TQToolbar* TQToolbar::createBackKey(Callback onBackKey) {
 }
 
 void TQToolbar::setBackKeyEnabled(bool enabled) {
-    service<Keys>().backEnabled = enabled;
+    service<BackKeySwitch>().on = enabled;
 }
 
 void TQToolbar::onEnter() {
@@ -114,9 +103,8 @@ QFButton* TQToolbar::findBackButton() const {
 }
 
 void TQToolbar::onBackKey() {
-    Keys& keys = service<Keys>();
     QFButton* button = findBackButton();
-    if (!keys.backEnabled || !(button || m_onBackKey) || !keys.back.accept()) return;
+    if (!service<BackKeySwitch>().on || !(button || m_onBackKey) || !takePress(Key::Back)) return;
     if (button && button->isEnabled() && (m_invisibleBackKey || button->isShown())) onMenuButtonClick(button, nullptr);
     notify(m_onBackKey);
 }

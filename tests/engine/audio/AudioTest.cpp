@@ -57,13 +57,17 @@ TEST_F(AudioTest, ABadFileGivesNoSoundAndOneLine) {
     EXPECT_TRUE(recorder().sounds().empty());
 }
 
-TEST_F(AudioTest, ALoopReachesTheDeviceAtItsVolumeWithoutAGap) {
+TEST_F(AudioTest, StreamedAndDecodedLoopsReachTheDeviceAtTheirVolumesWithoutAGap) {
     const std::string output = temporaryFolder() + "output.raw";
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
     addFile("short.wav", steadyWave(0.01, 8000));
     ASSERT_TRUE(audio().openDevice());
-    audio().play("short.wav", true, 0.5f);
+    const int replaced = audio().play("half.wav", true);
+    audio().pause(replaced);
+    audio().stop(replaced);
+    audio().play("short.wav", true, 0.375f);
+    audio().play("short.wav", true, 0.125f);
 
     constexpr size_t kSeveralLoops = 8000;
     std::vector<int16_t> heard;
@@ -72,7 +76,7 @@ TEST_F(AudioTest, ALoopReachesTheDeviceAtItsVolumeWithoutAGap) {
         const std::string bytes = service<FileSystem>().read(output).value_or("");
         heard.resize(bytes.size() / 2);
         std::ranges::copy_n(bytes.data(), std::ssize(heard) * 2, reinterpret_cast<char*>(heard.data()));
-        heard.erase(heard.begin(), std::ranges::find_if(heard, [](int16_t sample) { return sample != 0; }));
+        heard.erase(heard.begin(), std::ranges::find_if(heard, [](int16_t sample) { return sample > 3500; }));
     }
     ASSERT_GE(heard.size(), kSeveralLoops);
     EXPECT_EQ(std::ranges::count_if(heard, [](int16_t sample) { return std::abs(sample - 4000) > 2; }), 0);
