@@ -125,8 +125,8 @@ export function frond(x, y, length = 220, rotate = 0, tone = LEAF) {
   });
 }
 
-/** One lit clump of a crown. */
-function clump([x, y, radiusX, radiusY, shadow], [light, shade], seed) {
+/** One lit clump of a crown; its `shadow` runs from 0, in the sun, to 1. */
+export function clump([x, y, radiusX, radiusY, shadow], [light, shade], seed) {
   const [top, bottom] = [mix(light, shade, shadow), darken(shade, shadow * 0.2)];
   const dab = (random) =>
     place(0, 0, path(petalPath(13, 8, 0.5), lighten(top, 0.35), { opacity: 0.7 }), {
