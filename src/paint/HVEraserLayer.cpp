@@ -3,6 +3,7 @@
 #include "bridge/Time.h"
 #include "engine/scene/RenderTexture.h"
 #include "paint/QFCanvas.h"
+#include "paint/QFRotatePen.h"
 
 namespace glim {
 namespace {

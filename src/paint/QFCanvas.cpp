@@ -7,6 +7,7 @@
 #include "engine/graphics/Texture.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/RenderTexture.h"
+#include "paint/QFPenDouble.h"
 #include "paint/Smoothing.h"
 
 namespace glim {

@@ -7,9 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
 #include "engine/graphics/Renderer.h"
-#include "engine/graphics/TextureCache.h"
 #include "engine/scene/RenderTexture.h"
-#include "paint/QFCanvas.h"
 #include "paint/Smoothing.h"
 
 namespace glim {
@@ -19,20 +17,6 @@ namespace {
 constexpr int kChordLength = 4;
 
 }  // namespace
-
-QFPenSprite* QFPenSprite::create(std::string_view file) {
-    return createWithTexture(service<TextureCache>().addImage(file));
-}
-
-QFPenSprite* QFPenSprite::createWithTexture(Texture* texture) {
-    auto* sprite = make<QFPenSprite>();
-    return sprite->setTexture(texture) ? sprite : nullptr;
-}
-
-void QFPenSprite::draw(Renderer& renderer, const Transform& toWorld) {
-    Sprite::draw(renderer, toWorld);
-    if (!QFCanvas::isUseRenderQueueMode()) renderer.flush();
-}
 
 bool QFPen::init(std::string_view file) {
     m_penImageFileName = file;
@@ -213,51 +197,6 @@ void QFPen::stamp(Vec2 position, Vec2 heading) {
     }
     if (m_minPenSize != m_maxPenSize) m_penSprite->setScale(random.range(m_minPenSize, m_maxPenSize));
     m_penSprite->visit(service<Renderer>(), {});
-}
-
-QFPenDouble* QFPenDouble::create(std::string_view file, std::uint8_t opacity, std::string_view secondFile) {
-    auto* pen = makeWithInit<QFPenDouble>(file);
-    QFPen* second = QFPen::create(secondFile);
-    if (!pen || !second) return nullptr;
-    pen->setPenOpacity(opacity);
-    pen->m_secondPen = second;
-    pen->addChild(second, 1);
-    return pen;
-}
-
-void QFPenDouble::setPenRender(RenderTexture* first, RenderTexture* second) {
-    setDrawContinuousLineRender(first);
-    m_secondPen->setDrawContinuousLineRender(second);
-}
-
-void QFPenDouble::setPenSize(float scale) {
-    QFPen::setPenSize(scale);
-    m_secondPen->setPenSize(scale);
-}
-
-void QFPenDouble::setDrawStep(int step) {
-    QFPen::setDrawStep(step);
-    m_secondPen->setDrawStep(step);
-}
-
-void QFPenDouble::beginDrawContinuousLine() {
-    QFPen::beginDrawContinuousLine();
-    m_secondPen->beginDrawContinuousLine();
-}
-
-void QFPenDouble::endDrawContinuousLine() {
-    QFPen::endDrawContinuousLine();
-    m_secondPen->endDrawContinuousLine();
-}
-
-void QFPenDouble::drawLine(Vec2 from, Vec2 to) {
-    QFPen::drawLine(from, to);
-    m_secondPen->drawLine(from, to);
-}
-
-void QFPenDouble::drawBezier(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end) {
-    QFPen::drawBezier(start, control1, control2, end);
-    m_secondPen->drawBezier(start, control1, control2, end);
 }
 
 }  // namespace glim

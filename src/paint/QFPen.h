@@ -3,21 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/scene/Sprite.h"
 #include "paint/PenColors.h"
+#include "paint/QFPenSprite.h"
 
 namespace glim {
 
 class RenderTexture;
-
-/// A pen's stamp. In the direct drawing mode it is painted at once instead of with the rest of its batch.
-class QFPenSprite : public Sprite {
-public:
-    static QFPenSprite* create(std::string_view file);
-    static QFPenSprite* createWithTexture(Texture* texture);
-
-    void draw(Renderer& renderer, const Transform& toWorld) override;
-};
 
 /// Draws lines and curves into the open render texture as a row of stamps of one brush.
 ///
@@ -124,33 +115,6 @@ private:
     bool m_autoRotatePending = false;
     float m_minPenSize = 1;
     float m_maxPenSize = 1;
-};
-
-/// The pen of the erase-to-reveal layer, whose owner turns its brush.
-class QFRotatePen : public QFPen {
-public:
-    static QFRotatePen* create(std::string_view file) { return makeWithInit<QFRotatePen>(file); }
-};
-
-/// Draws each stroke twice, with two brushes, each into a layer of its own. Colours apply to the first brush only.
-class QFPenDouble : public QFPen {
-public:
-    /// Null when either brush cannot be had.
-    static QFPenDouble* create(std::string_view file, std::uint8_t opacity, std::string_view secondFile);
-
-    bool isDoublePen() const override { return true; }
-    QFPen* getSecondPen() const { return m_secondPen; }
-    void setPenRender(RenderTexture* first, RenderTexture* second);
-
-    void setPenSize(float scale) override;
-    void setDrawStep(int step) override;
-    void beginDrawContinuousLine() override;
-    void endDrawContinuousLine() override;
-    void drawLine(Vec2 from, Vec2 to) override;
-    void drawBezier(Vec2 start, Vec2 control1, Vec2 control2, Vec2 end) override;
-
-private:
-    QFPen* m_secondPen = nullptr;
 };
 
 }  // namespace glim

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "paint/QFCanvas.h"
+#include "paint/QFPenDouble.h"
 #include "paint/Smoothing.h"
 #include "support/EngineTest.h"
 
