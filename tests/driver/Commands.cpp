@@ -147,7 +147,7 @@ std::string runCommand(Player& player, const std::string& line) {
     Reply reply;
     reply.object([&] {
         reply.field("ok", ok);
-        reply.field("time", service<Clock>().runSeconds());
+        reply.field("time", player.recorder().now());
         reply.field("scene", toInt(Player::scene()));
         reply.field("loading", Player::isLoading());
         reply.value("events");

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "driver/Commands.h"
+#include "engine/io/Json.h"
 
 namespace glim {
 namespace {
@@ -16,14 +17,12 @@ std::pair<std::string, std::string> splitAt(char separator, const std::string& t
 
 /// A JSON boolean, number or string. A shell may have eaten a string's quotes, so any other text is one too.
 Value parseSetting(const std::string& text) {
-    if (text == "true" || text == "false") return text == "true";
-    if (text.size() > 1 && text.starts_with('"') && text.ends_with('"')) return text.substr(1, text.size() - 2);
-    try {
-        return text.find_first_of(".eE") == std::string::npos ? Value(parseNumber<int>(text))
-                                                              : Value(parseNumber<double>(text));
-    } catch (const std::invalid_argument&) {
-        return text;
-    }
+    const JsonDocument document = JsonDocument::parse(text);
+    const Json json = document.root();
+    if (json.isBool()) return json.asBool();
+    if (!json.isNumber()) return std::string(json.asString(text));
+    const bool isWhole = text.find_first_of(".eE") == std::string::npos;
+    return isWhole ? Value(json.asInt()) : Value(json.asDouble());
 }
 
 DateTime parseTime(const std::string& text) {

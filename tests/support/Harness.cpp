@@ -41,6 +41,7 @@ Harness::~Harness() {
 void Harness::restartEngine(double secondsLater) {
     const std::int64_t later = wallTimeAfter(secondsLater);
     m_engine.reset();
+    m_recorder.secondsAway = 0;
     startEngine(later);
 }
 
@@ -83,6 +84,7 @@ bool Harness::waitUntil(const std::function<bool()>& condition, double limitSeco
 
 void Harness::away(double seconds) {
     m_engine->enterBackground();
+    m_recorder.secondsAway += seconds;
     service<Clock>().setWallTime(wallTimeAfter(seconds), 0);
     m_engine->enterForeground();
 }

@@ -10,6 +10,11 @@
 
 namespace glim {
 
+double Recorder::now() const {
+    const Clock* clock = existingService<Clock>();
+    return clock ? clock->runSeconds() + secondsAway : 0;
+}
+
 std::vector<Happening> Recorder::take() {
     const std::scoped_lock lock(m_mutex);
     return std::exchange(m_happenings, {});
@@ -46,7 +51,7 @@ std::string Recorder::actionRetString(int action, const std::string& data) {
 
 void Recorder::note(Happening happening) {
     const std::scoped_lock lock(m_mutex);
-    if (const Clock* clock = existingService<Clock>()) happening.time = clock->runSeconds();
+    happening.time = now();
     m_happenings.push_back(std::move(happening));
 }
 

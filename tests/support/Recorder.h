@@ -30,7 +30,11 @@ class Recorder : public Monitor, public JavaHost {
 public:
     /// What the Java side answers to each text action; the empty text where there is no entry.
     std::map<int, std::string> replies;
+    /// Spent in the background since the launch, while the engine's own time stood still.
+    double secondsAway = 0;
 
+    /// Seconds since the launch.
+    double now() const;
     /// Everything since the last `take`, which forgets it.
     std::vector<Happening> take();
     std::vector<std::string> logLines() const { return textsOf(Happening::Kind::Log); }
