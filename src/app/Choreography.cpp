@@ -3,7 +3,18 @@
 #include "app/Common.h"
 #include "framework/QFBase.h"
 
-namespace glim::choreography {
+namespace glim {
+
+Action* restart(Node* node, int tag, Action* action) {
+    node->stopAllActionsByTag(tag);
+    return node->runAction(action, tag);
+}
+
+Action* soundAction(std::string id, bool wanted) {
+    return wanted ? call([id = std::move(id)] { Common::sound().play(id); }) : nullptr;
+}
+
+namespace choreography {
 
 Home::Home(Node* node) : position(node->getPosition()) {
     if (const auto* base = dynamic_cast<QFBase*>(node)) {
@@ -12,17 +23,8 @@ Home::Home(Node* node) : position(node->getPosition()) {
     }
 }
 
-Action* restart(Node* node, int tag, Action* action) {
-    node->stopAllActionsByTag(tag);
-    return node->runAction(action, tag);
-}
-
 Action* repeated(Action* action, int times) {
     return times < 0 ? repeatForever(action) : repeat(action, times);
-}
-
-Action* soundStep(const char* id, bool wanted) {
-    return wanted ? call([id] { Common::sound().play(id); }) : nullptr;
 }
 
 void setTouchable(Node* node, bool touchable) {
@@ -30,7 +32,8 @@ void setTouchable(Node* node, bool touchable) {
 }
 
 Action* slideIn(Vec2 target, bool playSound) {
-    return sequence(soundStep(kSlideSound, playSound), ease(Ease::BackOut, moveTo(kSlideSeconds, target)));
+    return sequence(soundAction(kSlideSound, playSound), ease(Ease::BackOut, moveTo(kSlideSeconds, target)));
 }
 
-}  // namespace glim::choreography
+}  // namespace choreography
+}  // namespace glim

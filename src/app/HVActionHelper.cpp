@@ -86,7 +86,7 @@ float playBounceAction(Node* node, int times, bool playSound) {
     if (!node) return 0;
     const Vec2 s = Home(node).scale;
     const auto swell = [s](float factor) { return scaleTo(0.15, s.x * factor, s.y * factor); };
-    Action* bounce = sequence(soundStep(kBounceSound, playSound), swell(0.8f), swell(1.1f), swell(0.9f), swell(1));
+    Action* bounce = sequence(soundAction(kBounceSound, playSound), swell(0.8f), swell(1.1f), swell(0.9f), swell(1));
     restart(node, kBounceTag, repeated(sequence(bounce, delay(3)), times));
     return 0.6f * times;
 }
@@ -163,8 +163,8 @@ float playEaseMoveOutScreenAction(Node* node, Side side, bool removeWhenDone, fl
     const Vec2 outside = node->getPosition();
     node->setPosition(start);
     restart(node, kMoveOutTag,
-            sequence(delay(wait), soundStep(kSlideSound, playSound), ease(Ease::BackIn, moveTo(kSlideSeconds, outside)),
-                     removeWhenDone ? removeSelf() : nullptr));
+            sequence(delay(wait), soundAction(kSlideSound, playSound),
+                     ease(Ease::BackIn, moveTo(kSlideSeconds, outside)), removeWhenDone ? removeSelf() : nullptr));
     return wait + kSlideSeconds;
 }
 

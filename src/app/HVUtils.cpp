@@ -25,8 +25,6 @@
 
 namespace glim::HVUtils {
 
-using choreography::restart;
-
 namespace {
 
 constexpr int kParticleZ = 200;

@@ -1,6 +1,5 @@
 #include "app/SessionTimer.h"
 
-#include "bridge/Product.h"
 #include "bridge/Store.h"
 #include "config/CommonTemplate.h"
 #include "engine/core/Scheduler.h"
@@ -15,8 +14,7 @@ void beginSession() {
     if (const CommonTemplate* appId = CommonTemplate::getSetting("THIS_APP_ID")) {
         QFUtils::updateMoreGameData("", true, appId->value);
     }
-    const std::string storeLink = product::kMarketLinkPrefix + QFUtils::getFullPackageName(product::kPackageName);
-    QFUtils::checkRatingOnStartup("", "", storeLink, false);
+    QFUtils::checkRatingOnStartup("", "", QFUtils::getStoreLink(), false);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "bridge/BridgeState.h"
 #include "bridge/Dialogs.h"
+#include "bridge/Product.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Director.h"
@@ -76,6 +77,10 @@ std::string getFullPackageName(const std::string& base) {
     for (const auto& [channel, suffix] : kPackageSuffixOfChannel)
         if (channel == current && !base.ends_with(suffix)) return base + std::string(suffix);
     return base;
+}
+
+std::string getStoreLink() {
+    return product::kMarketLinkPrefix + getFullPackageName(product::kPackageName);
 }
 
 void callRating(bool prompt, const std::string& appId, const std::string& text, const std::string& link, bool flag) {

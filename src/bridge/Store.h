@@ -20,6 +20,8 @@ std::string getPlatformStoreName();
 std::string getPomsaChannel();
 /// `base` with the suffix of the channel, if that has one.
 std::string getFullPackageName(const std::string& base);
+/// The game's own page in the channel's store.
+std::string getStoreLink();
 
 void callRating(bool prompt, const std::string& appId, const std::string& text, const std::string& link, bool flag);
 void checkRatingOnStartup(const std::string& appId, const std::string& text, const std::string& link, bool flag);

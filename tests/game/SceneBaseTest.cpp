@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "bridge/JavaProtocol.h"
+#include "config/AnimeTemplate.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Settings.h"
 #include "framework/QFButton.h"
@@ -23,6 +24,7 @@ using testing::SizeIs;
 
 constexpr auto kBare = static_cast<GameNumber>(90);
 constexpr auto kBroken = static_cast<GameNumber>(91);
+constexpr auto kEmpty = static_cast<GameNumber>(92);
 
 /// A game with nothing but what every scene gets from its base, under the flower-bud game's talk and music.
 /// Its next button wins two stars.
@@ -52,6 +54,11 @@ struct BrokenScene : SceneOf<BrokenScene, kBroken> {
     }
 };
 
+struct EmptyScene : SceneOf<EmptyScene, kEmpty> {
+    static constexpr std::string_view kLayout = "game/json/no such layout.json";
+};
+
+const PLoader kEmptyLoader = EmptyScene::registration();
 const PLoader kBareLoader = BareScene::registration();
 const PLoader kBrokenLoader = BrokenScene::registration();
 
@@ -107,6 +114,17 @@ TEST(SceneBaseAlone, GoingHomeEndsTheTalkAndNeverStartsTheGame) {
     EXPECT_THAT(child.recorder().sounds(), testing::Each(testing::Not(testing::HasSubstr("P008"))));
 }
 
+TEST(SceneBaseAlone, ATalkEndsEvenIfASpeakerCannotMoveItsMouth) {
+    Child child;
+    for (const auto& [key, talk] : ConfigDataTemplate<AnimeTemplate>::all()) {
+        const_cast<AnimeTemplate&>(talk).guest = "sheep";
+    }
+    child.enter(kBare);
+    ASSERT_TRUE(Player::findKind<NpcTalking>());
+    child.awaitTouchable("button/next.png");
+    EXPECT_THAT(child.recorder().missing(), Contains(testing::HasSubstr("aniTalk")));
+}
+
 TEST(SceneBaseAlone, ConversationsComeInTurnForEachGame) {
     const Child child;
     std::set<std::string> keys;
@@ -122,6 +140,13 @@ TEST(SceneBaseAlone, AMissingNodeIsLoggedAndLeadsToTheMap) {
     ASSERT_TRUE(child.goTo(kBroken));
     child.awaitScene(GameNumber::P012Main);
     EXPECT_THAT(child.recorder().missing(), Contains(testing::HasSubstr("no such sprite")));
+}
+
+TEST(SceneBaseAlone, AMissingLayoutIsLoggedAndLeadsToTheMap) {
+    Child child;
+    ASSERT_TRUE(child.goTo(kEmpty));
+    EXPECT_EQ(Player::scene(), GameNumber::P012Main);
+    EXPECT_THAT(child.recorder().missing(), Contains(std::string(EmptyScene::kLayout)));
 }
 
 TEST(SceneBaseAlone, AFailedSaveAnnouncesNothingAndSharingAttachesTheCapture) {
@@ -146,6 +171,15 @@ TEST(SceneBaseAlone, AFailedSaveAnnouncesNothingAndSharingAttachesTheCapture) {
     const Happening mail = child.recorder().actions().back();
     EXPECT_EQ(mail.action, JavaAction::kSendEmail);
     EXPECT_THAT(mail.text, EndsWith("|" + child.temporaryFolder() + "screenshot.jpg"));
+}
+
+TEST(SceneBaseAlone, WithoutACaptureNoPhotoIsListed) {
+    Child child;
+    startPlaying(child);
+    ASSERT_TRUE(SavePhotoLayer::show({}));
+    child.tap("togame");
+    EXPECT_THAT(DataManager::getPhotos(false), IsEmpty());
+    EXPECT_FALSE(SavePhotoLayer::isSavedPhotos());
 }
 
 TEST(PhotoShape, IsTheNearestToTheWindow) {

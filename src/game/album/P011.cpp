@@ -161,6 +161,7 @@ void P011::addIconEvent(QFSprite* candidate) {
         HVTipHelper::stopFingerDragTip(this);
         candidate->stopAllActions();
         candidate->restoreSavedScale();
+        candidate->restoreSavedOpacity();
         candidate->setLocalZOrder(kHeldZ);
         candidate->runAction(
             spawn(moveTo(kLiftSeconds, fingerIn(candidate->getParent(), event)), rotateTo(kLiftSeconds, 0)));

@@ -34,8 +34,7 @@ void writeToMaker() {
 
 void askForRating() {
     playSound("Common:button");
-    const std::string link = product::kMarketLinkPrefix + QFUtils::getFullPackageName(product::kPackageName);
-    QFUtils::promptForRating("", "", link, false);
+    QFUtils::promptForRating("", "", QFUtils::getStoreLink(), false);
 }
 
 }  // namespace

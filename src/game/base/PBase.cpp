@@ -29,7 +29,6 @@
 #include "game/play/Staging.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/HandOver.h"
-#include "game/stars/StarBar.h"
 #include "game/stars/StarDialog.h"
 #include "game/talk/NpcTalking.h"
 
@@ -247,11 +246,11 @@ QFButton* PBase::showNextButton() {
             sparkles->setAutoRemoveOnFinish(false);
         }
     }
-    restart(m_nextButton, kButtonMotionTag, sequence(delay(0.2), show(), fadeIn(0.3), call([this] {
-                                                         m_nextButton->setEnabled(true, true);
-                                                         for (const auto& sparkles : m_nextButton->getChildren())
-                                                             sparkles->setVisible(true);
-                                                     })));
+    const auto offer = [button = m_nextButton] {
+        button->setEnabled(true, true);
+        for (Node* sparkles : button->getChildren()) sparkles->setVisible(true);
+    };
+    restart(m_nextButton, kButtonMotionTag, sequence(delay(0.2), show(), fadeIn(0.3), call(offer)));
     if (m_cameraButton) {
         // It may still be rolling in, so it is set upright too.
         const Vec2 aside = m_cameraButton->getSavedPosition() - Vec2(kButtonSpacing, 0);

@@ -27,10 +27,6 @@ void stopSound(const std::string& id) {
     Common::sound().stop(id);
 }
 
-Action* soundAction(std::string id) {
-    return call([id = std::move(id)] { playSound(id); });
-}
-
 float worldDistance(const Node* a, const Node* b) {
     return a->getWorldPosition().distance(b->getWorldPosition());
 }
@@ -64,11 +60,6 @@ ParticleSystem* playEffectAt(const std::string& file, Node* parent, Vec2 worldPo
 
 ParticleSystem* playEffectBeside(const std::string& file, const Node* node) {
     return playEffectAt(file, node->getParent(), node->getWorldPosition());
-}
-
-Action* restart(Node* node, int tag, Action* action) {
-    node->stopAllActionsByTag(tag);
-    return node->runAction(action, tag);
 }
 
 void remind(Node* node, int tag, float interval, Callback reminder) {

@@ -4,11 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "app/Choreography.h"
 #include "engine/actions/Actions.h"
 #include "framework/QFTouchEvent.h"
 #include "scenefile/QFLayerJson.h"
 
-/// The small words in which scenes are written.
+/// The small words in which scenes are written, beside `restart` and `soundAction`.
 namespace glim {
 
 /// How long a thing takes to come to the finger that has picked it up.
@@ -20,8 +21,6 @@ void playSound(const std::string& id);
 void playSoundAfter(float delay, const std::string& id);
 void loopSound(const std::string& id, float delay = 0);
 void stopSound(const std::string& id);
-/// A step of a sequence.
-Action* soundAction(std::string id);
 
 // Places
 
@@ -43,8 +42,6 @@ ParticleSystem* playEffectAt(const std::string& file, Node* parent, Vec2 worldPo
 /// The same where `node` stands, on its parent.
 ParticleSystem* playEffectBeside(const std::string& file, const Node* node);
 
-/// Runs `action` under `tag` in place of all that runs under it.
-Action* restart(Node* node, int tag, Action* action);
 /// Calls `reminder` every `interval` seconds, until the tag is stopped or used again.
 void remind(Node* node, int tag, float interval, Callback reminder);
 void remindByVoice(Node* node, int tag, std::string voice, float interval);
