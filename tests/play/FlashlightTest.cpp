@@ -176,6 +176,22 @@ TEST(Flashlight, HintsInOneRhythmAndNeverAfterACatch) {
     EXPECT_EQ(hintsDuring(child, 40), 0);
 }
 
+TEST(Flashlight, LeavesNoArrowBehindWhenTheAnimalHidesDuringAPhoto) {
+    Child child;
+    enterSearch(child);
+    child.awaitTouchable("button/camera.png");
+    const auto arrow = [] { return Child::find("p009/arrow.png"); };
+    child.await("no arrow", [&] { return !arrow(); });
+    child.await("an arrow", arrow);
+    const Node* first = arrow();
+    child.tap(Child::middleOf("button/camera.png"));
+    const auto isAnothersTurn = [&] { return arrow() && arrow() != first; };
+    child.await("another animal's turn", isAnothersTurn, 120);
+    child.tap("cancel");
+    child.wait(1);
+    EXPECT_FALSE(first->isVisible());
+}
+
 TEST(Flashlight, HoldsDaybreakUntilThePhotoIsClosed) {
     Child child;
     enterSearch(child);

@@ -97,6 +97,17 @@ TEST(FruitPieJam, OnlyTheRightGesturesMoveTheFruit) {
     EXPECT_EQ(half.getParent(), &Child::node("plate"));
 }
 
+TEST(FruitPieJam, ArrowsThatComeWhileAPhotoIsOpenStay) {
+    Child child;
+    child.enter(GameNumber::P007FruitPie);
+    peelBanana(child);
+    child.tap("button/camera.png");
+    child.wait(6);
+    child.tap("cancel");
+    child.wait(1);
+    EXPECT_TRUE(Child::node("plum1_arrow").isVisible());
+}
+
 TEST(FruitPieJam, CooksOnlyWhileTheWandIsHeld) {
     Child child;
     playUpToTheWand(child);
@@ -199,13 +210,17 @@ TEST(FruitPieDecoration, TheAnimalsGetThePieAsItWasDecorated) {
     EXPECT_EQ(Child::findAll("p007_food.png").size(), 3u);
 }
 
-TEST(FruitPieDecoration, TheChainGoesOnWhenThePictureCannotBeWritten) {
+TEST(FruitPieDecoration, TheChainGoesOnWithoutAnOlderPieWhenThePictureCannotBeWritten) {
     Child child;
+    ASSERT_TRUE(Image(320, 140).save(child.dataFolder() + "p007_food.png"));
     playUpToDecorating(child);
     service<FileSystem>().setWriteGate([](const std::string& path) { return !path.ends_with("p007_food.png"); });
     decoratePie(child);
     servePie(child);
-    EXPECT_THAT(child.recorder().logLines(), Contains(HasSubstr("picture could not be saved")));
+    EXPECT_THAT(child.recorder().logLines(), Contains(HasSubstr("could not save p007_food.png")));
+    child.awaitTouchable("food3");
+    child.wait(3);
+    EXPECT_FALSE(Child::sees("p007_food.png"));
     EXPECT_EQ(playFinale(child), 3);
 }
 

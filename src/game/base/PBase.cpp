@@ -341,7 +341,8 @@ void PBase::refreshTipUI(Node* root, bool visible) {
         auto* hint = dynamic_cast<QFSprite*>(&node);
         if (!hint || hint == root || !isHintPicture(hint->getImagePath())) return;
         if (!visible) hint->saveCurrentVisible();
-        hint->setVisible(visible && hint->getSavedVisible());
+        // The game goes on behind a photo, and a hint that it has shown meanwhile stays.
+        hint->setVisible(visible && (hint->getSavedVisible() || hint->isVisible()));
     });
 }
 

@@ -14,9 +14,24 @@ bool saveCraftedPicture(const RenderTexture* picture, const std::string& name) {
     return false;
 }
 
-Texture* loadCraftedPicture(const std::string& name) {
+bool saveCraftedPicture(Node& craft, const Transform& parentToPicture, Size size, const std::string& name) {
+    RenderTexture* picture = RenderTexture::create(size);
+    if (picture) {
+        picture->beginWithClear();
+        picture->drawNode(craft, parentToPicture);
+        picture->end();
+    }
+    return saveCraftedPicture(picture, name);
+}
+
+std::string findCraftedPicture(const std::string& name) {
     const std::string path = QFUtils::getWritableFolderPath() + name;
-    const QFSprite* picture = QFUtils::fileExists(path) ? QFSprite::create(path) : nullptr;
+    return QFUtils::fileExists(path) ? path : "";
+}
+
+Texture* loadCraftedPicture(const std::string& name) {
+    const std::string path = findCraftedPicture(name);
+    const QFSprite* picture = path.empty() ? nullptr : QFSprite::create(path);
     return picture ? picture->getTexture() : nullptr;
 }
 

@@ -124,8 +124,6 @@ void ShowScene::onScrollTouchEnd(MenuItem& item) {
 }
 
 void ShowScene::onScrollClickEnd(MenuItem& item) {
-    // The shortest of drags is also a tap; its drop brings the guest on.
-    if (item.getDragNode()) return;
     offerNextButton();
     if (Model* guest = findGuest(item)) return removeModel(*guest);
     addModel(dynamic_cast<Model*>(m_showScroll->createDragoutNode(&item)));

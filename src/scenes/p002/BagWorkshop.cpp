@@ -10,6 +10,20 @@
 #include "game/play/Staging.h"
 
 namespace glim {
+namespace {
+
+struct Eavesdropper : QFLayer {
+    explicit Eavesdropper(Callback onTouch) {
+        catchTouchesEverywhere();
+        setTouchSwallowsTouches(false);
+        setOnTouchAble([onTouch = std::move(onTouch)](Node*, QFTouchEvent*) {
+            onTouch();
+            return true;
+        });
+    }
+};
+
+}  // namespace
 
 void sparkleAt(PBase& scene, Vec2 worldPoint, const std::string& effect) {
     if (ParticleSystem* burst = playEffectAt(effect, scene.layout(), worldPoint)) bringToFront(burst, scene.layout());
@@ -38,15 +52,7 @@ void showDragHint(PBase& scene, const Node& from, const Node& to, float seconds)
 }
 
 QFLayer* createTouchListener(Callback onTouch) {
-    QFLayer* listener = QFLayer::create();
-    listener->noClickMoveEffect();
-    listener->setTouchSwallowsTouches(false);
-    listener->setOnWillMoveTo([](Node*, QFTouchEvent*) { return false; });
-    listener->setOnTouchAble([onTouch = std::move(onTouch)](Node*, QFTouchEvent*) {
-        onTouch();
-        return true;
-    });
-    return listener;
+    return make<Eavesdropper>(std::move(onTouch));
 }
 
 }  // namespace glim

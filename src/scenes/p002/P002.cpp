@@ -6,8 +6,6 @@
 #include "app/HVTipHelper.h"
 #include "app/HVUtils.h"
 #include "engine/actions/Actions.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/RenderTexture.h"
 #include "framework/QFButton.h"
 #include "game/menus/ScrollLayer.h"
 #include "game/play/Staging.h"
@@ -62,7 +60,6 @@ void P002::initBag() {
 
 void P002::initTipTouchLayer() {
     m_tipTouchLayer = createTouchListener([this] { HVTipHelper::stopFingerDragTip(this); });
-    m_tipTouchLayer->setContentSize(visibleSize());
     m_tipTouchLayer->setEnabled(false, true);
     addChild(m_tipTouchLayer, kTipTouchZ);
 }
@@ -138,15 +135,10 @@ void P002::stopBagBounce() {
 
 void P002::saveBagRender() {
     stopBagBounce();
-    RenderTexture* picture = RenderTexture::create(kPictureSize);
-    if (picture) {
-        m_stickers.getStickers().setDecorationsDeletingIsVisible(false);
-        picture->beginWithClear();
-        picture->drawNode(*m_bag, Transform::translation(kPictureSize.center() - m_bag->getPosition()));
-        picture->end();
-        m_stickers.getStickers().setDecorationsDeletingIsVisible(true);
-    }
-    saveCraftedPicture(picture, kBagPicture);
+    m_stickers.getStickers().setDecorationsDeletingIsVisible(false);
+    const Transform toMiddle = Transform::translation(kPictureSize.center() - m_bag->getPosition());
+    saveCraftedPicture(*m_bag, toMiddle, kPictureSize, kBagPicture);
+    m_stickers.getStickers().setDecorationsDeletingIsVisible(true);
 }
 
 }  // namespace glim

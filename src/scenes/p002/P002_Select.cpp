@@ -50,8 +50,6 @@ QFSprite* P002_Select::bag(int number) {
 /// Any touch starts the reminder's wait anew.
 void P002_Select::initSoundTip() {
     QFLayer* listener = createTouchListener([this] { stopActionByTag(kReminderTag); });
-    listener->setContentSize(sprite("bg")->getBoundingBox().size());
-    listener->setPosition(sprite("bg")->getSavedPosition());
     listener->setOnTouchEnded([this](Node*, QFTouchEvent*) { startReminder(); });
     layout()->addChild(listener, bag(kBagCount)->getLocalZOrder() + 1);
 }

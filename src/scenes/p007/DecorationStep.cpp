@@ -75,7 +75,7 @@ void DecorationStep::onItemTapped(MenuItem& item) {
 }
 
 bool DecorationStep::onItemDragged(MenuItem& item, const QFTouchEvent& event) {
-    if (item.getCategory() != kToppings || item.getDragNode() || !event.isDragOutLeft(20, 50, 10)) return false;
+    if (item.getCategory() != kToppings || !m_menu->isDragOut(&event)) return false;
     item.cancelThisTouch();
     addDeco(item);
     return true;

@@ -4,11 +4,11 @@
 
 #include "app/HVUtils.h"
 #include "engine/actions/Actions.h"
-#include "engine/io/FileSystem.h"
 #include "framework/QFSprite.h"
 #include "game/base/PBase.h"
 #include "game/play/Staging.h"
 #include "game/progress/HandOver.h"
+#include "game/show/CraftedPictures.h"
 
 namespace glim {
 namespace {
@@ -46,11 +46,9 @@ std::vector<std::string> picturesOf(GameNumber game) {
         }
         return fruit;
     }
-    if (game != GameNumber::P007FruitPie)
-        return std::vector<std::string>(kPlates, "game/03_minigame/p008/finished.png");
-
-    const std::string pie = service<FileSystem>().getWritablePath() + "p007_food.png";
-    return std::vector(service<FileSystem>().exists(pie) ? kPlates : 0, pie);
+    const bool isPie = game == GameNumber::P007FruitPie;
+    const std::string picture = isPie ? findCraftedPicture(kPiePicture) : "game/03_minigame/p008/finished.png";
+    return std::vector(picture.empty() ? 0 : kPlates, picture);
 }
 
 }  // namespace

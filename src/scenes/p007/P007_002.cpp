@@ -1,9 +1,8 @@
 #include "scenes/p007/P007_002.h"
 
 #include "app/HVUtils.h"
-#include "engine/core/Log.h"
-#include "engine/scene/RenderTexture.h"
 #include "game/progress/HandOver.h"
+#include "game/show/CraftedPictures.h"
 #include "game/stars/StarBar.h"
 
 namespace glim {
@@ -12,7 +11,6 @@ namespace {
 const PLoader kLoader = P007_002::registration();
 
 constexpr float kCheerSeconds = 2.5f;
-constexpr const char* kFoodFile = "p007_food.png";
 constexpr Size kFoodSize{320, 140};
 
 }  // namespace
@@ -49,22 +47,11 @@ void P007_002::serve() {
 }
 
 void P007_002::saveFood() {
-    QFLayer* pie = layer("wrapper_dofinish");
     m_decoration.hideDiscarded();
-    pie->saveCurrentProperties();
-    pie->setScale(kFoodSize.width / pie->getContentSize().width, kFoodSize.height / pie->getContentSize().height);
-    pie->setPosition(kFoodSize.center());
-
-    RenderTexture* picture = RenderTexture::create(kFoodSize);
-    if (picture) {
-        picture->beginWithClear();
-        picture->drawNode(*pie);
-        picture->end();
-    }
-    if (!picture || !picture->saveToFile(kFoodFile)) logLine("pie", "its picture could not be saved");
-
-    pie->restoreSavedPosition();
-    pie->restoreSavedScale();
+    QFLayer* pie = layer("wrapper_dofinish");
+    const Size size = pie->getContentSize();
+    const Transform fill = Transform::scaling(kFoodSize.width / size.width, kFoodSize.height / size.height);
+    saveCraftedPicture(*pie, fill * pie->getNodeToParentTransform().inverse(), kFoodSize, kPiePicture);
 }
 
 }  // namespace glim

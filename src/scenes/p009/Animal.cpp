@@ -164,6 +164,8 @@ void Animal::blinkArrow() {
 void Animal::hideArrow() {
     m_arrow->stopAllActions();
     m_arrow->setVisible(false);
+    // Or the closing of a photo that was taken while it blinked would bring it back for good.
+    m_arrow->saveCurrentVisible();
 }
 
 }  // namespace glim::search

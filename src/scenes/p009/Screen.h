@@ -8,7 +8,7 @@ namespace glim::search {
 
 /// The screen, in the own space of `space`.
 inline Rect screenIn(const Node& space) {
-    return space.getWorldToNodeTransform().apply(Rect({}, visibleSize()));
+    return space.getWorldToNodeTransform().apply(visibleRect());
 }
 
 }  // namespace glim::search
