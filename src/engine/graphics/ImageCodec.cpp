@@ -27,20 +27,20 @@ size_t readBigEndian(std::string_view bytes, size_t offset, size_t count) {
     return value;
 }
 
-bool fits(size_t width, size_t height) {
-    return width <= Image::kMaxSide && height <= Image::kMaxSide;
+bool fits(size_t width, size_t height, DecodeLimit limit) {
+    return width <= limit.side && height <= limit.side && width * height <= limit.pixels;
 }
 
 // The decoders believe any size in a header, and paint the missing end of a JPEG grey, so both are checked first.
 
-bool isWholePng(std::string_view bytes) {
+bool isWholePng(std::string_view bytes, DecodeLimit limit) {
     constexpr size_t kWidthOffset = 16;
     constexpr size_t kHeightOffset = 20;
     return bytes.starts_with("\x89PNG") && bytes.rfind("IEND") != std::string_view::npos &&
-           fits(readBigEndian(bytes, kWidthOffset, 4), readBigEndian(bytes, kHeightOffset, 4));
+           fits(readBigEndian(bytes, kWidthOffset, 4), readBigEndian(bytes, kHeightOffset, 4), limit);
 }
 
-bool isWholeJpeg(std::string_view bytes) {
+bool isWholeJpeg(std::string_view bytes, DecodeLimit limit) {
     constexpr size_t kPadding = 0xffff;
     constexpr size_t kStartOfScan = 0xffda;
     constexpr size_t kFirstFrameKind = 0xffc0;
@@ -52,7 +52,7 @@ bool isWholeJpeg(std::string_view bytes) {
         const size_t marker = readBigEndian(bytes, at, 2);
         if (marker == kStartOfScan) return sizeFits && bytes.find("\xff\xd9", at) != std::string_view::npos;
         if (marker >= kFirstFrameKind && marker <= kLastFrameKind) {
-            sizeFits = fits(readBigEndian(bytes, at + 7, 2), readBigEndian(bytes, at + 5, 2));
+            sizeFits = fits(readBigEndian(bytes, at + 7, 2), readBigEndian(bytes, at + 5, 2), limit);
             if (!sizeFits) return false;
         }
         at += marker == kPadding ? 1 : 2 + readBigEndian(bytes, at + 2, 2);
@@ -90,9 +90,9 @@ std::string encode(const Surface& surface, Save save) {
 
 }  // namespace
 
-Image decodeImage(std::string_view bytes) {
-    const bool png = isWholePng(bytes);
-    if (bytes.size() > INT_MAX || (!png && !isWholeJpeg(bytes))) return {};
+Image decodeImage(std::string_view bytes, DecodeLimit limit) {
+    const bool png = isWholePng(bytes, limit);
+    if (bytes.size() > INT_MAX || (!png && !isWholeJpeg(bytes, limit))) return {};
     startCodecs();
     const Stream stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_FreeRW);
     return toImage(Surface(png ? IMG_LoadPNG_RW(stream.get()) : IMG_LoadJPG_RW(stream.get())));
