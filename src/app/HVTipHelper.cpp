@@ -77,10 +77,10 @@ void dismissHand(Node* host, const std::string& name) {
 }
 
 /// The node is transparent until the hint starts.
-void startLater(Node* node, float wait, int tag, Ref<Action> hint) {
+void startLater(Node* node, float wait, int tag, Action* hint) {
     node->stopAllActionsByTag(tag);
     node->setOpacity(0);
-    HVUtils::delayExecuteWithNode(node, wait, [node, tag, hint] { node->runAction(hint, tag); });
+    HVUtils::delayExecuteWithNode(node, wait, [node, tag, hint = Ref(hint)] { node->runAction(hint, tag); });
 }
 
 Ripple* rippleOf(QFSprite* circle) {

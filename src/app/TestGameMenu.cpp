@@ -40,7 +40,8 @@ bool TestGameMenu::init() {
     TextMenu* items = TextMenu::create();
     for (int index = 0; index < kGameCount; ++index) {
         const auto number = static_cast<GameNumber>(index + 1);
-        const Vec2 cell(index % kColumns * kItemStep.x, index / kColumns * kItemStep.y);
+        const int row = index / kColumns;
+        const Vec2 cell(index % kColumns * kItemStep.x, row * kItemStep.y);
         items->addItem(Common::getGameName(number), middle + kFirstItem + cell,
                        [this, number] { onMenuItemClick(number); });
     }

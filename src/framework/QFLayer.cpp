@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Service.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Director.h"
 
 namespace glim {
@@ -82,6 +84,14 @@ void QFLayer::catchTouchesEverywhere() {
     setClickAble(true);
     noClickMoveEffect();
     setCustomizeTouchRect(visibleRect(), false);
+
+    // Framework nodes follow one finger at a time. The others must not get through to a scene's own listener.
+    TouchListener* otherFingers = service<Input>().addTouchListener(*this);
+    otherFingers->swallows = true;
+    otherFingers->onBegan = [this](const Touch& touch) {
+        const int holding = globalMovingTouchId();
+        return holding >= 0 && holding != touch.id && takesTouches() && isTouchSwallowsTouches();
+    };
 }
 
 }  // namespace glim

@@ -3,6 +3,7 @@
 #include "app/PLoader.h"
 #include "app/TestGameMenu.h"
 #include "engine/core/Events.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Layer.h"
 #include "engine/text/Label.h"
 #include "framework/widgets/TQToolbar.h"
@@ -98,6 +99,20 @@ TEST_F(SceneSwitch, TouchesAndTheBackKeyAreShutOutUntilTheCurtainHasGone) {
     tap({100, 100});
     key(Key::Back);
     EXPECT_EQ(heard, 2);
+}
+
+TEST_F(SceneSwitch, ASecondFingerDoesNotGetThroughTheCurtainEither) {
+    int heard = 0;
+    Loading::gotoScene(kQuick);
+    ASSERT_TRUE(waitUntil(scene));
+    service<Input>().addTouchListener(*scene())->onBegan = [&](const Touch&) { return ++heard > 0; };
+    down({100, 100}, 0);
+    down({300, 100}, 1);
+    EXPECT_EQ(heard, 0);
+
+    finishSwitch();
+    down({500, 100}, 2);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(SceneSwitch, OnlyTheFirstShowsTheAppIconAndKeepsTheSounds) {
