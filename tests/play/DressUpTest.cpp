@@ -52,12 +52,27 @@ TEST(DressingRoom, SurvivesInterruptions) {
         playDressUp);
 }
 
-TEST(DressingRoom, TheGownsCanBeTappedTwoSecondsAfterTheCurtain) {
+TEST(DressingRoom, TheGownsCanBeTappedTwoSecondsAfterTheCurtainAndStayOpenAtATapOnTheirTab) {
     Child child;
     child.enter(GameNumber::P001Dress);
     child.wait(2);
     child.tap(Child::middleOf("icon/dress/002.png"));
     EXPECT_EQ(yonna().getDressIndex("dress"), 2);
+
+    child.tap(Child::middleOf("ui/dress.png"));
+    child.wait(0.35);
+    child.tap(Child::middleOf("icon/dress/001.png"));
+    EXPECT_EQ(yonna().getDressIndex("dress"), 1);
+}
+
+TEST(DressingRoom, ItemsThatAreFoldingAwayCannotBeDraggedOut) {
+    Child child;
+    enterDressingRoom(child);
+    const Ref<MenuItem> gown = &scrollToItem(child, 2);
+    child.tap(Child::middleOf("ui/crown.png"));
+    child.down(Child::middleOf(*gown));
+    child.slide(Child::middleOf(*gown) - Vec2(100, 0), 0.05);
+    EXPECT_FALSE(gown->getDragNode()) << "its icon would not live to hear the drop";
 }
 
 TEST(DressingRoom, ASecondTapTakesOffACrownButNeverAGown) {

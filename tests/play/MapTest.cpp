@@ -147,6 +147,15 @@ TEST(MapStars, OfAGameWithoutAnIconAreBookedToo) {
     EXPECT_TRUE(Child::isTouchable(Child::node("001dress")));
 }
 
+TEST(MapHeroine, SparklesOnceForNewClothes) {
+    Child child({.settings = kRegular});
+    handOver().changedDress = true;
+    for (const bool sparkles : {true, false}) {
+        child.enter(GameNumber::P012Main);
+        EXPECT_EQ(child.waitUntil([] { return Player::find("particles/magic003.plist") != nullptr; }, 2), sparkles);
+    }
+}
+
 TEST(MapChoice, OnlyTheFirstCountsEvenWhileTheMapIsStillSettling) {
     Child child({.settings = kRegular});
     child.awaitScene(GameNumber::P012Main);

@@ -1,15 +1,12 @@
-// What an item menu holds, selects and unlocks. How it answers fingers is in ScrollBaseLayerTouches.cpp.
-
 #include "game/menus/ScrollBaseLayer.h"
-
-#include <algorithm>
 
 #include "app/HVActionHelper.h"
 #include "app/HVUtils.h"
+#include "bridge/Strings.h"
 #include "bridge/Time.h"
-#include "config/ConfigDataTemplate.h"
 #include "config/ScrollCategoryConfig.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Director.h"
 #include "game/menus/MenuCell.h"
 #include "game/menus/MenuPanel.h"
@@ -20,23 +17,19 @@
 namespace glim {
 namespace {
 
-using Categories = ConfigDataTemplate<ScrollCategoryConfig>;
-
 constexpr int kMenuZ = 300;
+constexpr int kDragNodeZ = 100;
 constexpr double kRefreshInterval = 1;
 constexpr float kDemoDelay = 0.5f;
 /// How long the item column takes to open.
 constexpr float kOpeningSeconds = 0.3f;
+constexpr float kReturnSeconds = 0.3f;
 
-MenuCell* cellOf(const QFScrollItem* entry) {
-    return static_cast<MenuCell*>(entry->getContentNode());
-}
-
-QFScrollItem* findEntry(const QFScrollItem::List& entries, int number) {
-    const auto found =
-        std::ranges::find(entries, number, [](const QFScrollItem* it) { return cellOf(it)->getNumber(); });
-    return found == entries.end() ? nullptr : found->get();
-}
+// A drag out goes this far towards the scene, at a slope above the ratio over the limit, and strays less than the
+// limit.
+constexpr float kDragOutRatio = 20;
+constexpr float kDragOutCrossLimit = 50;
+constexpr float kDragOutDistance = 10;
 
 /// Several items may be unlocked in one moment.
 void playSoundOnce(const std::string& id) {
@@ -50,7 +43,7 @@ bool ScrollBaseLayer::init(int columns, Side side, Node* parent) {
     m_panel = MenuPanel::create(columns, side);
     if (!m_panel || !QFLayer::init()) return false;
 
-    m_itemList = HVVScrollLayer::create();
+    m_itemList = MenuItemList::create();
     m_itemList->setOnScrollStoped([this](QFScrollLayer* list) {
         if (!list->isScrollPaused()) refreshWaitGetItems();
     });
@@ -80,72 +73,29 @@ void ScrollBaseLayer::hide(bool animated, bool fully, float wait) {
 
 // The items
 
-void ScrollBaseLayer::announceCategory(const std::string& category) {
-    m_category = category;
-    m_itemsAreStale = true;
-}
-
 void ScrollBaseLayer::loadItemsWithCategory(const std::string& category) {
-    m_category = category;
-    m_itemsAreStale = false;
-    m_cells.clear();
-    if (const ScrollCategoryConfig* row = Categories::getRow(category)) {
-        for (int number = row->hasCancelCell() ? 0 : 1; number <= row->count(); ++number) addCell(*row, number);
-    }
-
-    const Size board = m_panel->getItemsBoard()->getContentSize();
-    m_itemList->stopActionByTag(QFScrollLayer::kScrollActionTag);
-    m_itemList->initWithItems(m_cells, {10, 50, board.width - 20, board.height - 110}, {.spacing = 1});
-    refreshItemsSelectedEffect();
-    for (int number : m_removed[category]) {
-        if (QFScrollItem* entry = findEntry(m_cells, number)) m_itemList->removeItem(entry, false, true);
-    }
-
+    m_itemList->loadCategory(category, [this](MenuItem* item) { listenTo(item); });
     const float demoSeconds = HVActionHelper::playScrollBarDemoAction(m_itemList, kDemoDelay, category);
     const float untilStill = demoSeconds > 0 ? kDemoDelay + demoSeconds : kOpeningSeconds;
     HVUtils::delayExecuteWithNode(m_itemList, untilStill, [this] { refreshWaitGetItems(); });
-}
-
-void ScrollBaseLayer::addCell(const ScrollCategoryConfig& category, int number) {
-    MenuCell* cell = MenuCell::create(category, number);
-    if (!cell) return;
-    cell->setPositionX(m_panel->getItemsBoard()->getContentSize().width / 2);
-    listenTo(cell->getItem());
-    m_cells.emplace_back(QFScrollItem::create(cell, cell->getContentSize().width, cell->getContentSize().height));
-}
-
-std::vector<Ref<MenuCell>> ScrollBaseLayer::listedCells() const {
-    std::vector<Ref<MenuCell>> cells;
-    for (const QFScrollItem* entry : m_itemList->getItems()) cells.emplace_back(cellOf(entry));
-    return cells;
-}
-
-MenuItem* ScrollBaseLayer::getItem(int number) const {
-    const QFScrollItem* entry = findEntry(m_itemList->getItems(), number);
-    return entry ? cellOf(entry)->getItem() : nullptr;
 }
 
 bool ScrollBaseLayer::isIconVisible(const Node* node) const {
     return node->getWorldBoundingBox().intersects(m_itemList->getTouchAreaInWorld());
 }
 
+void ScrollBaseLayer::setItemIsSelected(const std::string& category, int number, bool selected) {
+    m_itemList->select(category, number, selected);
+}
+
 void ScrollBaseLayer::removeScrollItem(const std::string& category, int number, bool animated, bool takeOut) {
-    m_removed[category].insert(number);
-    QFScrollItem* entry = isShowing(category) ? findEntry(m_itemList->getItems(), number) : nullptr;
-    if (entry) m_itemList->removeItem(entry, animated, takeOut);
+    m_itemList->takeAway(category, number, animated, takeOut);
 }
 
 bool ScrollBaseLayer::insertScrollItem(const std::string& category, int number) {
-    m_removed[category].erase(number);
-    QFScrollItem* entry = isShowing(category) ? findEntry(m_cells, number) : nullptr;
-    if (!entry) {
-        resumeLists();
-        return false;
-    }
-    const auto comesBefore = [number](const QFScrollItem* other) { return cellOf(other)->getNumber() < number; };
-    const auto position = std::ranges::count_if(m_itemList->getItems(), comesBefore);
-    m_itemList->insertItem(static_cast<int>(position), entry, [this](QFScrollLayer*) { resumeLists(); });
-    return true;
+    const bool isShown = m_itemList->putBack(category, number, [this](QFScrollLayer*) { resumeLists(); });
+    if (!isShown) resumeLists();
+    return isShown;
 }
 
 void ScrollBaseLayer::pauseLists() {
@@ -156,28 +106,6 @@ void ScrollBaseLayer::pauseLists() {
 void ScrollBaseLayer::resumeLists() {
     m_itemList->resumeScroll();
     if (m_categoryList) m_categoryList->resumeScroll();
-}
-
-// The selection
-
-void ScrollBaseLayer::setItemIsSelected(const std::string& category, int number, bool selected) {
-    const ScrollCategoryConfig* row = Categories::getRow(category);
-    if (!row || row->removeOnDragOut) return;
-    std::set<int>& selection = m_selections[category];
-    if (selected) {
-        if (!row->multiSelect) selection.clear();
-        selection.insert(number);
-    } else {
-        selection.erase(number);
-    }
-    refreshItemsSelectedEffect();
-}
-
-void ScrollBaseLayer::refreshItemsSelectedEffect() {
-    for (const QFScrollItem* entry : m_cells) {
-        MenuCell* cell = cellOf(entry);
-        cell->showSelected(m_selections[cell->getItem()->getCategory()].contains(cell->getNumber()));
-    }
 }
 
 // Locked items
@@ -206,7 +134,7 @@ void ScrollBaseLayer::setIsRefresh(bool on, float wait) {
 }
 
 void ScrollBaseLayer::refreshItems() {
-    for (MenuCell* cell : listedCells()) {
+    for (MenuCell* cell : m_itemList->listedCells()) {
         if (cell->isReadyToUnlock()) unlock(*cell);
     }
 }
@@ -223,11 +151,145 @@ void ScrollBaseLayer::unlock(MenuCell& cell) {
 }
 
 void ScrollBaseLayer::refreshWaitGetItems() {
-    for (MenuCell* cell : listedCells()) {
+    for (MenuCell* cell : m_itemList->listedCells()) {
         const std::string& key = cell->getItem()->getRow().ownershipKey();
         if (!key.empty() && isIconVisible(cell) && DataManager::isWaitItemGetted(key)) DataManager::setItemGetted(key);
     }
     refreshItems();
+}
+
+// Taps
+
+void ScrollBaseLayer::listenTo(MenuItem* item) {
+    item->noClickMoveEffect();
+    // The list behind the item must get the touch too.
+    item->setTouchSwallowsTouches(false);
+    item->setOnTouchAble([this, item](Node*, QFTouchEvent* event) { return itemTouchAble(item, event); });
+    item->setOnTouchEnded([this, item](Node*, QFTouchEvent* event) { itemTouchEnd(item, event); });
+    item->setOnWillMoveTo([this, item](Node*, QFTouchEvent* event) {
+        if (!item->isCancel()) itemWillMoveTo(item, event);
+        return false;
+    });
+}
+
+bool ScrollBaseLayer::itemTouchAble(MenuItem* item, QFTouchEvent* event) {
+    if (m_itemList->isStale() || m_itemList->isScrollPaused() || !item->isShown() || item->getDragNode()) return false;
+    if (!m_itemList->containsTouchLocation(*event->touch)) return false;
+    notify(onItemTouchBegan, item, event);
+    return true;
+}
+
+void ScrollBaseLayer::itemTouchEnd(MenuItem* item, QFTouchEvent* event) {
+    if (event->isClick() && item->isEnabled() && QFUtils::canClick("fast_click", 300)) clickedItem(item, event);
+    if (!item->isLocked()) notify(onItemTouchEnded, item, event);
+}
+
+void ScrollBaseLayer::clickedItem(MenuItem* item, QFTouchEvent* event) {
+    m_lastClicked = item;
+    if (item->isLocked()) return offer(*item);
+    if (!item->isCancel()) {
+        playSound("Common:018");
+        setItemIsSelected(item->getCategory(), item->getNumber(),
+                          !(item->isChosen() && item->getCategoryRow().deselectOnTap));
+        HVActionHelper::playBounceAction(item);
+    }
+    notify(onItemClicked, item, event);
+}
+
+// Dragging out
+
+bool ScrollBaseLayer::isDragOut(const QFTouchEvent* event) const {
+    // A wobbly tap stays a tap, and never is a drag as well.
+    if (event->isClick()) return false;
+    return m_side == Side::Left ? event->isDragOutRight(kDragOutRatio, kDragOutCrossLimit, kDragOutDistance)
+                                : event->isDragOutLeft(kDragOutRatio, kDragOutCrossLimit, kDragOutDistance);
+}
+
+void ScrollBaseLayer::itemWillMoveTo(MenuItem* item, QFTouchEvent* event) {
+    if (item->isLocked()) {
+        if (!isDragOut(event)) return;
+        clickedItem(item, event);
+        item->cancelThisTouch();
+        m_itemList->cancelThisTouch();
+        m_itemList->updateScrollPosition(0, 0);
+        return;
+    }
+    if (onItemWillMoveTo && onItemWillMoveTo(item, event)) return;
+
+    if (Node* node = item->getDragNode()) {
+        node->setWorldPosition(node->getWorldPosition() + event->offsetFromLast);
+    } else if (isDragOut(event) && !beginDragOut(item, event)) {
+        item->cancelThisTouch();
+    }
+}
+
+void ScrollBaseLayer::holdItemList() {
+    m_itemList->pauseScroll();
+    m_itemList->updateScrollPosition(0, 0);
+}
+
+Node* ScrollBaseLayer::createDragoutNode(MenuItem* item) {
+    Node* node = item->createNode();
+    if (!node) return nullptr;
+    node->setPosition(convertToNodeSpace(worldPointOf(item)));
+    QFBase* base = convertToQFBase(node);
+    base->saveCurrentProperties();
+    base->setSavedScaleX(item->getRow().scale);
+    base->setSavedScaleY(item->getRow().scale);
+    return node;
+}
+
+Node* ScrollBaseLayer::beginDragOut(MenuItem* item, const QFTouchEvent* event) {
+    Node* node = createDragoutNode(item);
+    if (!node) return nullptr;
+    holdItemList();
+    item->setDragNode(node);
+    addChild(node, kDragNodeZ);
+
+    const ScrollItemsConfig& row = item->getRow();
+    Vec2 offset;
+    QFUtils::parsePositionString(row.offset, offset.x, offset.y);
+    node->setPosition(fingerIn(this, event) + offset);
+    node->setScale(0.01f);
+    node->setOpacity(0);
+    node->runAction(spawn(scaleTo(kGripSeconds, row.scale), fadeIn(kGripSeconds)), kGrowTag);
+    playSound("Common:005");
+
+    if (item->getCategoryRow().removeOnDragOut) {
+        removeScrollItem(item->getCategory(), item->getNumber(), true, false);
+    } else {
+        setItemIsSelected(item->getCategory(), item->getNumber(), true);
+    }
+    return node;
+}
+
+// The ends of a drag
+
+Node* ScrollBaseLayer::takeDragNode(MenuItem* item) {
+    Node* node = item->getDragNode();
+    item->setDragNode(nullptr);
+    m_itemList->resumeScroll();
+    return node;
+}
+
+void ScrollBaseLayer::resumeScroll(MenuItem* item) {
+    if (Node* node = item->getDragNode()) node->removeFromParent();
+    takeDragNode(item);
+}
+
+void ScrollBaseLayer::sendBack(MenuItem* item) {
+    HVActionHelper::restoreNodeToSavedProperty(item->getDragNode(), kReturnSeconds,
+                                               [this, item = Ref(item)] { resumeScroll(item); });
+}
+
+void ScrollBaseLayer::deliver(MenuItem* item, Vec2 worldPoint, float seconds, std::uint8_t opacity,
+                              Callback onArrival) {
+    Node* node = item->getDragNode();
+    if (!node) return;
+    Action* flight =
+        spawn(moveTo(seconds, node->getParent()->convertToNodeSpace(worldPoint)), fadeTo(seconds, opacity));
+    node->runAction(sequence(flight, glim::hide(), call(std::move(onArrival)),
+                             call([this, item = Ref(item)] { resumeScroll(item); })));
 }
 
 }  // namespace glim

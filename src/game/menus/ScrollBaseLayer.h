@@ -1,20 +1,16 @@
 #pragma once
 
-#include <map>
-#include <set>
 #include <string>
-#include <vector>
 
 #include "app/Side.h"
 #include "framework/QFLayer.h"
-#include "game/menus/HVVScrollLayer.h"
 #include "game/menus/MenuItem.h"
+#include "game/menus/MenuItemList.h"
 
 namespace glim {
 
 class MenuCell;
 class MenuPanel;
-struct ScrollCategoryConfig;
 
 /// An item menu at the edge of the screen; scenes make a `ScrollLayer` or a `ScrollDoubleLayer`. It starts out of view.
 ///
@@ -40,14 +36,14 @@ public:
 
     // The lists
 
-    HVVScrollLayer* getItemList() const { return m_itemList; }
+    MenuItemList* getItemList() const { return m_itemList; }
     /// Null in a menu of one column.
     QFVScrollLayer* getCategoryList() const { return m_categoryList; }
     /// Empty until a tab has been chosen.
-    const std::string& getCategory() const { return m_category; }
+    const std::string& getCategory() const { return m_itemList->getCategory(); }
     void loadItemsWithCategory(const std::string& category);
     /// The listed item of that number, or null.
-    MenuItem* getItem(int number) const;
+    MenuItem* getItem(int number) const { return m_itemList->findItem(number); }
     /// Whether some of the node lies in the item list's window.
     bool isIconVisible(const Node* node) const;
 
@@ -97,16 +93,9 @@ protected:
     using QFLayer::init;
 
     MenuPanel& panel() const { return *m_panel; }
-    /// The items on show are about to be replaced by those of `category`, and take no more touches.
-    void announceCategory(const std::string& category);
-    void clearSelections() { m_selections.clear(); }
 
 private:
-    bool isShowing(const std::string& category) const { return category == m_category && !m_itemsAreStale; }
-    void addCell(const ScrollCategoryConfig& category, int number);
-    std::vector<Ref<MenuCell>> listedCells() const;
     void resumeLists();
-    void refreshItemsSelectedEffect();
     void unlock(MenuCell& cell);
     void offer(const MenuItem& item);
     void refreshWaitGetItems();
@@ -117,16 +106,9 @@ private:
     void itemTouchEnd(MenuItem* item, QFTouchEvent* event);
 
     MenuPanel* m_panel = nullptr;
-    HVVScrollLayer* m_itemList = nullptr;
+    MenuItemList* m_itemList = nullptr;
     QFVScrollLayer* m_categoryList = nullptr;
     Side m_side = Side::Right;
-
-    std::string m_category;
-    bool m_itemsAreStale = false;
-    /// Every cell of the category, also those that have been taken out of the list.
-    QFScrollItem::List m_cells;
-    std::map<std::string, std::set<int>> m_selections;
-    std::map<std::string, std::set<int>> m_removed;
     /// Its tap is carried out when it is unlocked.
     Weak<MenuItem> m_lastClicked;
 };

@@ -42,7 +42,7 @@ void ScrollDoubleLayer::initCategoryIcons(const std::vector<std::string>& catego
     onCategoryClicked = {};
     m_tabs.clear();
     m_selectedTab.reset();
-    clearSelections();
+    getItemList()->clearSelections();
 
     const Size board = panel().getTabsBoard()->getContentSize();
     QFScrollItem::List entries;
@@ -103,7 +103,7 @@ void ScrollDoubleLayer::clickedCategory(QFSprite* tab) {
 
     const std::string category = tab->getUserString();
     selectTab(*tab);
-    announceCategory(category);
+    getItemList()->announceCategory(category);
     restart(panel().getItemsBoard(), kReloadTag,
             sequence(scaleTo(kCollapseSeconds, kCollapsed), call([this, category] { loadItemsWithCategory(category); }),
                      scaleTo(kOpenSeconds, 1)));

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <vector>
+
 #include "game/menus/ScrollBaseLayer.h"
 
 namespace glim {

@@ -7,6 +7,7 @@
 
 #include "app/HVActionHelper.h"
 #include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "game/base/PBase.h"
@@ -178,6 +179,7 @@ void BoardView::updateMap() {
         const BoardCell neighbour = *bomb + ((*bomb + kStepUp).isOnBoard() ? kStepUp : -kStepUp);
         m_hints.offerBomb(m_tiles[*bomb]->getWorldPosition(), m_tiles[neighbour]->getWorldPosition());
     } else {
+        logLine("match", "stand-off");
         for (const BoardCell cell : kCellsByRow) explodeSprite(cell, kStandOffSeconds, false);
         m_next = Stage::Deal;
     }
