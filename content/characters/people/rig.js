@@ -83,7 +83,7 @@ const onBothSides = (name, drawing) => (drawing ? { [`${name}r`]: drawing, [`${n
 export const WING_BOXES = boxOnBothSides("wing", [-6, -702, 324, 504]);
 
 /** The player's wings are 496 x 746 with the root 42 from the edge; the bag is 670 x 720 with its handle on top. */
-const CRAFTED_WING_SCALE = 0.62;
+const CRAFTED_WING_SCALE = 0.9;
 const craftedWingBox = [-42, -373, 496, 746].map(
   (length, i) => Math.round(CRAFTED_WING_SCALE * length) + (WING_ROOT[i] ?? 0),
 );

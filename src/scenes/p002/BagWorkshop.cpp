@@ -10,20 +10,6 @@
 #include "game/play/Staging.h"
 
 namespace glim {
-namespace {
-
-struct Eavesdropper : QFLayer {
-    explicit Eavesdropper(Callback onTouch) {
-        catchTouchesEverywhere();
-        setTouchSwallowsTouches(false);
-        setOnTouchAble([onTouch = std::move(onTouch)](Node*, QFTouchEvent*) {
-            onTouch();
-            return true;
-        });
-    }
-};
-
-}  // namespace
 
 void sparkleAt(PBase& scene, Vec2 worldPoint, const std::string& effect) {
     if (ParticleSystem* burst = playEffectAt(effect, scene.layout(), worldPoint)) bringToFront(burst, scene.layout());
@@ -49,10 +35,6 @@ void showDragHint(PBase& scene, const Node& from, const Node& to, float seconds)
     QFSprite* hand =
         HVTipHelper::playFingerDragTip(host, positionIn(host, &from), positionIn(host, &to), 0, 1, {}, seconds);
     if (hand) hand->setRotation(0);
-}
-
-QFLayer* createTouchListener(Callback onTouch) {
-    return make<Eavesdropper>(std::move(onTouch));
 }
 
 }  // namespace glim

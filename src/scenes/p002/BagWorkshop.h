@@ -40,8 +40,6 @@ Action* slideHome(const QFBase& piece, const char* sound = "P002:009");
 void parkOnTheRight(Node& piece);
 /// A hand drags from one node to the other, for one round.
 void showDragHint(PBase& scene, const Node& from, const Node& to, float seconds);
-/// A layer that hears of each touch that reaches it, and lets it through.
-QFLayer* createTouchListener(Callback onTouch);
 
 /// Counts the decorations that have been put on, across visits, so that each gets the next of its kind's sparkles.
 struct SparkleCount {

@@ -9,6 +9,7 @@
 #include "framework/QFButton.h"
 #include "game/menus/ScrollLayer.h"
 #include "game/play/Staging.h"
+#include "game/play/TouchListenerLayer.h"
 #include "game/progress/HandOver.h"
 #include "game/show/CraftedPictures.h"
 #include "game/stars/StarBar.h"

@@ -8,6 +8,7 @@
 #include "engine/actions/Actions.h"
 #include "framework/QFSprite.h"
 #include "game/play/Staging.h"
+#include "game/play/TouchListenerLayer.h"
 #include "game/stars/StarBar.h"
 #include "scenes/p002/BagChoice.h"
 #include "scenes/p002/BagWorkshop.h"
