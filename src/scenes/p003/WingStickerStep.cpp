@@ -4,7 +4,6 @@
 
 #include "app/HVUtils.h"
 #include "engine/core/Service.h"
-#include "engine/scene/Director.h"
 #include "game/play/PlayScene.h"
 #include "game/play/Staging.h"
 #include "game/play/TouchListenerLayer.h"
@@ -58,7 +57,6 @@ void WingStickerStep::initDecoLayer() {
 
 void WingStickerStep::initTipTouchLayer() {
     QFLayer* listener = createTouchListener([this] { m_wings.stopHint(); });
-    listener->setContentSize(visibleSize());
     listener->setEnabled(false);
     m_scene.addChild(listener, kTipTouchZ);
     HVUtils::delayExecuteWithNode(listener, kHintGraceSeconds, [listener] { listener->setEnabled(true); });
