@@ -84,6 +84,7 @@ std::string createFileNameSuffix(std::string_view prefix, int a, int b, int widt
 
 std::vector<std::string> createFileList(std::string_view prefix, int count, int first, int width) {
     std::vector<std::string> names;
+    names.reserve(std::max(count, 0));
     for (int i = 0; i < count; ++i) names.push_back(createFileName(prefix, first + i, width));
     return names;
 }

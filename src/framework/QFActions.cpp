@@ -26,8 +26,8 @@ Action* onFrameworkTarget(std::function<void(QFBase&)> effect) {
     });
 }
 
-Action* setVisibleLater(Weak<Node> node, bool visible) {
-    return call([node, visible] {
+Action* setVisibleLater(Node* node, bool visible) {
+    return call([node = Weak(node), visible] {
         if (node) node->setVisible(visible);
     });
 }

@@ -42,7 +42,8 @@ void Camera::lookAt(glm::vec3 eye, glm::vec3 target, glm::vec3 up) {
 std::optional<Camera::Sighting> Camera::project(glm::vec3 point) const {
     const glm::vec4 seen = m_view * glm::vec4(point, 1);
     const float depth = -seen.z;
-    if (!(depth >= m_nearPlane && depth <= m_farPlane)) return std::nullopt;
+    const bool inRange = depth >= m_nearPlane && depth <= m_farPlane;
+    if (!inRange) return std::nullopt;
     return Sighting{visibleSize().center() + Vec2(seen.x, seen.y) * (getFocalLength() / depth), depth};
 }
 

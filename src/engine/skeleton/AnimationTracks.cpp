@@ -118,7 +118,8 @@ void AnimationTracks::reportEvents(int track, const TrackEntry& entry, double fr
             const double loops = to < from ? -entry.loopsAt(key.time - to) : entry.loopsAt(to - key.time);
             const double time = key.time + loops * duration;
             const bool passed = to < from ? time >= to && time < from : time > from && time <= to;
-            if (!passed && !(includeFrom && time == from && key.time == 0)) continue;
+            const bool opensThePlay = includeFrom && time == from && key.time == 0;
+            if (!passed && !opensThePlay) continue;
 
             m_observer.onAnimationEvent(track, key.value);
             if (getCurrent(track) != &entry) return;

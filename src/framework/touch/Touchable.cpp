@@ -10,9 +10,9 @@
 namespace glim {
 namespace {
 
-/// The veto is taken by value, so that it may replace itself.
-bool allows(TouchVeto veto, Node* node, QFTouchEvent* event) {
-    return !veto || veto(node, event);
+/// The veto is called through a copy, so that it may replace itself.
+bool allows(const TouchVeto& veto, Node* node, QFTouchEvent* event) {
+    return !veto || TouchVeto{veto}(node, event);
 }
 
 template <class Listener>
