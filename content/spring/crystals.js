@@ -66,7 +66,7 @@ function cut(half, [light, shade]) {
 }
 
 function broken({ half, tone }) {
-  const dull = tint(tone, "#a9a2c0", 0.5);
+  const dull = tint(tone, "#c9c2e0", 0.3);
   const stone = [cut(half, dull), line("M-8-34l-24 6l-8 14M14-12l22 2l10-14M8 38l16-12", darken(dull[1], 0.5), 2.5)];
   const piece = (side) => place(side * 5, 0, clipped(path(`${CRACK}H${side * 90}V-90Z`), stone), { rotate: side * 4 });
   return [piece(-1), piece(1)];

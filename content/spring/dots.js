@@ -34,12 +34,13 @@ const PICTURES = [
   {
     dots: [
       [0, 146],
-      [-128, -8],
-      [-86, -122],
-      [0, -58],
-      [86, -122],
-      [128, -8],
+      [-130, -14],
+      [-78, -108],
+      [0, -56],
+      [78, -108],
+      [130, -14],
     ],
+    shape: "M0-70C30-170 170-150 160-30C154 50 60 110 0 156C-60 110-154 50-160-30C-170-150-30-170 0-70Z",
     tone: PINK,
     trim: face(22),
   },
@@ -47,8 +48,8 @@ const PICTURES = [
 
 const through = (points) => `M${points.join("L")}`;
 
-const sketch = ({ dots, rest = [], tone, trim }) => [
-  path(polygon([...dots, ...rest]), lighten(tone, 0.45)),
+const sketch = ({ dots, rest = [], shape = polygon([...dots, ...rest]), tone, trim }) => [
+  path(shape, lighten(tone, 0.45)),
   line(through(dots), "#b79be0", 5, { strokeDasharray: "1 13" }),
   line(through([dots.at(-1), ...rest, dots[0]]), INKED, 12),
   line(through([dots.at(-1), ...rest, dots[0]]), "#ffd3ec", 4),

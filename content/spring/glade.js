@@ -85,17 +85,17 @@ function bramble(x, y, scale, flip) {
 }
 
 function witheredGlade() {
-  const stone = ["#c4badb", "#9a8fbd"];
+  const stone = ["#d6c8d2", "#9c8aab"];
   const litter = (random, index) =>
     index % 2
       ? place(0, 0, leaf(0, 0, random.between(20, 32), random.between(50, 310), DRY_LEAF), { scale: [1, 0.6] })
       : grassTuft(0, 0, random.between(14, 26), ["#d9c7ae", "#a48f9c"]);
   return [
     sky(["#8a86c6", "#b3a8d8", "#dcc9e2", "#f2e0e0"], 480),
-    circle(1010, 150, 150, soft("#fff6e6", 0.7)),
-    circle(1010, 150, 50, "#fbf1ea", { opacity: 0.85 }),
+    circle(1270, 250, 150, soft("#fff6e6", 0.7)),
+    circle(1270, 250, 46, "#fbf1ea", { opacity: 0.85 }),
     clouds({ light: "#d3cbe8", shade: "#9d94c9" }),
-    cloud(990, 200, 230, { light: "#d3cbe8", shade: "#9d94c9" }),
+    cloud(1230, 288, 190, { light: "#d3cbe8", shade: "#9d94c9" }),
     mountains(450, { color: "#a39bcd", haze: "#e8d9e4" }),
     farHills(["#c7bcd8", "#b3a8cb"]),
     middleHills(["#cbbfcf", "#b0a3c0"]),
@@ -113,7 +113,7 @@ function witheredGlade() {
     NEAR_TREES.map(([x, y, height]) => bareTree(x, y, height, ["#9a8cbd", "#776798"])),
     rock(300, 690, 84, stone),
     rock(352, 700, 44, stone),
-    [bramble(-150, 780, 1.5), bramble(90, 780, 1, true), bramble(215, 785, 0.8), bramble(-30, 780, 0.9)],
+    [bramble(-150, 780, 1.5), bramble(215, 785, 0.8), bramble(-30, 780, 0.9)],
     [bramble(1520, 780, 1.5, true), bramble(1290, 780, 1), bramble(1170, 785, 0.75, true)],
     vignette(0.24),
   ];
@@ -123,16 +123,16 @@ function springGlade() {
   const far = (tone, amount) => tint(tone, "#e8f6ff", amount);
   return [
     sky("day", 480),
-    sun(1010, 150, 50),
-    rainbow(1130, 500, 290),
     clouds(),
+    sun(1040, 120, 50),
+    rainbow(1130, 500, 290),
     mountains(450, { haze: "#eef6ff" }),
     farHills(far(MINT, 0.35)),
     treeLine(500, far(LEAF, 0.45), { size: 28 }),
     middleHills(far(GRASS, 0.25)),
     FAR_TREES.map(([x, y, height, tone]) => tree(x, y, height, far(tone, 0.25))),
     place(1050, 556, pond(0, 0, 500), { scale: [1, 0.62] }),
-    cliff(["#e4dcf7", "#b3a8dc"], far(GRASS, 0.1), waterfall),
+    cliff(["#fbeedd", "#cdab9e"], far(GRASS, 0.1), waterfall),
     knoll(["#c2f08e", "#5cbf6b"]),
     ellipse(TREE_FOOT[0], 690, 430, 80, soft("#2f9a68", 0.4)),
     flowerField(GROUND, 190, { seed: "spring" }),

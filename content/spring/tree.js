@@ -5,10 +5,10 @@ import { GOLD, leaf, line, linear, mirrored, path, pearl, PINK, place, radial, r
 import { each, limbPath, SKELETONS, swing, WHITE_BLOSSOM } from "./plan.js";
 
 const LIVING_BARK = ["#efbf8a", "#a96b47"];
-const DEAD_BARK = ["#b7a8c4", "#74648f"];
+const DEAD_BARK = ["#cbb2ab", "#7d6076"];
 const FOLIAGE = ["#bdf08a", "#45b06c"];
 const HOLLOW = [0, -118];
-const FACE_Y = -268;
+const FACE_Y = -280;
 
 const TRUNK =
   "M-178 6Q-104-14-96-90C-90-170-84-230-92-300Q-96-350-60-372H60Q96-350 92-300C84-230 90-170 96-90Q104-14 178 6" +
@@ -38,7 +38,7 @@ function wood([light, shade]) {
   const grain =
     "M-70-330q10 50 4 96M-74-190q-2 30-6 50M-84-70q-8 44-44 66M72-320q-8 44-2 84M76-196q0 30 5 54M84-66q10 42 44 62" +
     "M-44-22q-4 18-16 30M42-22q4 16 14 28M-110-352q-40-26-90-30M112-358q40-24 90-26M-62-400q-18-40-48-62" +
-    "M66-404q22-40 50-60M2-400q2-40-4-80M-30-345q30-14 60 0";
+    "M66-404q22-40 50-60M2-400q2-40-4-80";
   const deep = darken(shade, 0.25);
   return [
     shapes(radial([light, shade], { at: [-36, -240], radius: 330, absolute: true })),
@@ -147,7 +147,7 @@ export const GREAT_TREE = skeleton(`${SKELETONS}/tree`, {
   },
   slots: {
     shadow: { bone: "root", art: contactShadow(0, 12, 400, 0.4) },
-    deadWood: { bone: "trunk", art: wood(DEAD_BARK) },
+    deadWood: { bone: "trunk", art: [wood(DEAD_BARK), glow(...HOLLOW, 76, "#d9b8ff", 0.8)] },
     livingWood: { bone: "trunk", art: [wood(LIVING_BARK), glow(...HOLLOW, 80, "#fff3a6", 0.9), wreath], alpha: 0 },
     face: { bone: "trunk", art: FACES },
     ...each("dryLeaf", LAST_LEAVES, dryLeaf),
