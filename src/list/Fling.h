@@ -13,7 +13,8 @@ inline std::optional<float> flingDistance(float distance, int64_t milliseconds) 
     constexpr int64_t kCarryMs = 200;
     if (milliseconds < 1 || milliseconds > kSlowestMs || std::abs(distance) <= kShortest) return std::nullopt;
     // The factor is a whole number, so a fling that is slower than the carry goes no further than the finger.
-    return distance * static_cast<float>(kCarryMs / milliseconds);
+    const int64_t factor = kCarryMs / milliseconds;
+    return distance * static_cast<float>(factor);
 }
 
 }  // namespace glim

@@ -144,7 +144,9 @@ void HVScrollLayer::update(float /*seconds*/) {
 
 void HVScrollLayer::scrollRing(float offset) {
     const float longestPiece = kLoopMargin * width();
-    for (float left = std::abs(offset); left > 0; left -= longestPiece) {
+    const int pieces = static_cast<int>(std::ceil(std::abs(offset) / longestPiece));
+    for (int i = 0; i < pieces; ++i) {
+        const float left = std::abs(offset) - static_cast<float>(i) * longestPiece;
         const float piece = std::copysign(std::min(left, longestPiece), offset);
         for (Node* node : m_subNodes) node->setPositionX(node->getPositionX() + piece);
         resetSubNodesPosition();

@@ -107,7 +107,7 @@ void QFCanvas::beginDrawWithClear(float r, float g, float b, float a) {
 
 void QFCanvas::endDraw() {
     if (const Ref<RenderTexture> open = std::exchange(m_openRender, nullptr)) return open->end();
-    if (!m_pen || strokeTarget() || !m_penRender1) return;
+    if (!m_pen || strokeTarget() || !m_penRender1 || !m_tempRender) return;
     m_tempRender->beginWithClear();
     drawCentered(*m_penRender1, *m_tempRender);
     drawCentered(*m_penRender2, *m_tempRender);

@@ -12,7 +12,7 @@ class Label;
 /// Lines of text that swell under a finger and act when it lifts there.
 class TextMenu : public Layer {
 public:
-    static constexpr float kFontSize = 32;
+    static constexpr float kFontSize = 28;
 
     TextMenu();
     static TextMenu* create() { return make<TextMenu>(); }

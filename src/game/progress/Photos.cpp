@@ -77,7 +77,7 @@ bool commitStaged(const std::string& name, const Names& recent, const Names& alb
         saveLists(oldRecent, oldAlbum);
     }
     for (std::size_t i = 0; i < replaced; ++i) {
-        if (oldBytes[i]) files().write(to[i], *oldBytes[i]);
+        if (const auto& bytes = oldBytes[i]) files().write(to[i], *bytes);
     }
     return false;
 }
