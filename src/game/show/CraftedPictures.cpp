@@ -7,21 +7,16 @@
 
 namespace glim {
 
-bool saveCraftedPicture(const RenderTexture* picture, const std::string& name) {
-    if (picture && picture->saveToFile(name)) return true;
-    logLine("Workshop", "could not save " + name);
-    QFUtils::deleteFile(QFUtils::getWritableFolderPath() + name);
-    return false;
-}
-
 bool saveCraftedPicture(Node& craft, const Transform& parentToPicture, Size size, const std::string& name) {
-    RenderTexture* picture = RenderTexture::create(size);
-    if (picture) {
+    if (RenderTexture* picture = RenderTexture::create(size)) {
         picture->beginWithClear();
         picture->drawNode(craft, parentToPicture);
         picture->end();
+        if (picture->saveToFile(name)) return true;
     }
-    return saveCraftedPicture(picture, name);
+    logLine("Workshop", "could not save " + name);
+    QFUtils::deleteFile(QFUtils::getWritableFolderPath() + name);
+    return false;
 }
 
 std::string findCraftedPicture(const std::string& name) {

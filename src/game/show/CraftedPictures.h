@@ -7,7 +7,6 @@
 namespace glim {
 
 class Node;
-class RenderTexture;
 class Texture;
 
 // What the child makes in a workshop reaches the scene that follows as pictures in the writable folder.
@@ -16,9 +15,8 @@ inline constexpr const char* kLeftWingPicture = "wingleft.png";
 inline constexpr const char* kRightWingPicture = "wingright.png";
 inline constexpr const char* kPiePicture = "p007_food.png";
 
-/// A failure, of which a null picture is one, is logged and leaves no picture: an earlier one must not pass for it.
-bool saveCraftedPicture(const RenderTexture* picture, const std::string& name);
 /// Saves a picture of `craft` on a clear ground. `parentToPicture` leads from its parent's space into the picture.
+/// A failure is logged and leaves no picture: an earlier one must not pass for it.
 bool saveCraftedPicture(Node& craft, const Transform& parentToPicture, Size size, const std::string& name);
 /// The picture's path; empty when there is none.
 std::string findCraftedPicture(const std::string& name);

@@ -8,7 +8,6 @@
 #include "app/HVActionHelper.h"
 #include "app/HVTipHelper.h"
 #include "app/HVUtils.h"
-#include "engine/scene/RenderTexture.h"
 #include "framework/QFSprite.h"
 #include "game/base/PBase.h"
 #include "game/play/Staging.h"
@@ -176,13 +175,7 @@ void Wings::saveWingRender() {
 }
 
 void Wings::saveWing(const char* name, Vec2 root) {
-    RenderTexture* picture = RenderTexture::create(kPictureSize);
-    if (picture) {
-        picture->beginWithClear();
-        picture->drawNode(*m_layer, Transform::translation(root - m_layer->getPosition()));
-        picture->end();
-    }
-    saveCraftedPicture(picture, name);
+    saveCraftedPicture(*m_layer, Transform::translation(root - m_layer->getPosition()), kPictureSize, name);
 }
 
 }  // namespace glim
