@@ -65,7 +65,7 @@ bool startGameWith(const ScrollItemsConfig& pet) {
 
 }  // namespace
 
-void offerForStars(Node& scene, const MenuItem& item, Callback onBought) {
+void offerForStars(Node& scene, const MenuItem& item, const Callback& onBought) {
     const ScrollItemsConfig& row = item.getRow();
     const int price = QFUtils::parseInt(row.unlockParam);
     const char* file = DataManager::getTotalStars() < price ? "game/json/nostar.json" : "game/json/usestar.json";
@@ -83,7 +83,7 @@ void explainGift(Node& scene, const MenuItem& item) {
     }
 }
 
-void offerPetGame(Node& scene, const MenuItem& item, Callback onLeaving) {
+void offerPetGame(Node& scene, const MenuItem& item, const Callback& onLeaving) {
     showDialog(scene, "game/json/pettips.json", item, [pet = item.getRow(), onLeaving] {
         if (startGameWith(pet)) onLeaving();
     });
