@@ -59,7 +59,7 @@ export function salon(colours, tipY = -340, dark = shade(mainColour(colours), 0.
   return {
     mass,
     lock,
-    locks: (...spines) => each(spines, lock),
+    locks: (...midlines) => each(midlines, lock),
 
     /** The hair seen behind the neck, which lies in shadow. */
     nape: (d) => mass(d) + flat(d, dark, 0.55),
