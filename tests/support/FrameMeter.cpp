@@ -1,6 +1,5 @@
 #include "support/FrameMeter.h"
 
-#include <algorithm>
 #include <chrono>
 
 #include "engine/core/Service.h"
@@ -9,17 +8,8 @@
 #include "support/Allocations.h"
 
 namespace glim {
-namespace {
 
-template <class T>
-T percentile(std::vector<T> samples, std::size_t percent) {
-    std::ranges::sort(samples);
-    return samples[(samples.size() - 1) * percent / 100];
-}
-
-}  // namespace
-
-FrameFigures measureFrames(Harness& harness, int count, const Callback& step) {
+FrameFigures measureFrames(Harness& harness, int count) {
     using Stopwatch = std::chrono::steady_clock;
     auto& renderer = service<Renderer>();
     std::vector<double> milliseconds(count);
@@ -29,7 +19,7 @@ FrameFigures measureFrames(Harness& harness, int count, const Callback& step) {
     for (int i = 0; i < count; ++i) {
         const auto start = Stopwatch::now();
         const auto allocatedBefore = allocationCount();
-        step ? step() : harness.step();
+        harness.step();
         harness.engine().draw();
         renderer.finish();
         allocations[i] = allocationCount() - allocatedBefore;

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
-#include "engine/core/Callback.h"
 #include "support/Harness.h"
 
 namespace glim {
+
+template <class T>
+T percentile(std::vector<T> samples, std::size_t percent) {
+    std::ranges::sort(samples);
+    return samples.empty() ? T() : samples[(samples.size() - 1) * percent / 100];
+}
 
 struct FrameFigures {
     double medianMs = 0;
@@ -17,7 +24,7 @@ struct FrameFigures {
     std::size_t textureBytes = 0;
 };
 
-/// Steps, draws and finishes `count` frames. `step`, if given, takes the place of the plain step: a finger's move, say.
-FrameFigures measureFrames(Harness& harness, int count, const Callback& step = {});
+/// Steps, draws and finishes `count` frames.
+FrameFigures measureFrames(Harness& harness, int count);
 
 }  // namespace glim

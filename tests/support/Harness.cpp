@@ -64,10 +64,12 @@ void Harness::startEngine(std::int64_t wallMilliseconds) {
 }
 
 void Harness::step(int frames) {
-    for (int i = 0; i < frames; ++i) {
-        service<BackgroundWork>().waitUntilIdle();
-        m_engine->step();
-    }
+    for (int i = 0; i < frames; ++i) takeStep();
+}
+
+void Harness::takeStep() {
+    service<BackgroundWork>().waitUntilIdle();
+    m_engine->step();
 }
 
 void Harness::wait(double seconds) {
@@ -100,11 +102,13 @@ void Harness::move(Vec2 point, int finger) {
 }
 
 void Harness::up(int finger) {
+    m_fingers.erase(finger);
     service<Input>().touchUp(finger);
     step();
 }
 
 void Harness::cancel(int finger) {
+    m_fingers.erase(finger);
     service<Input>().touchCancel(finger);
     step();
 }

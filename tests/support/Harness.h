@@ -67,6 +67,11 @@ public:
     /// Draws a frame and gives the colour at a world point.
     Color4 pixel(Vec2 point);
 
+protected:
+    /// One step, from the wait for the workers on. A subclass may time it, or draw after it.
+    virtual void takeStep();
+    bool isTouching() const { return !m_fingers.empty(); }
+
 private:
     void startEngine(std::int64_t wallMilliseconds);
 
@@ -74,6 +79,7 @@ private:
     HarnessOptions m_options;
     Recorder m_recorder;
     std::unique_ptr<Engine> m_engine;
+    /// Where each finger is that is down.
     std::map<int, Vec2> m_fingers;
 };
 

@@ -1,0 +1,120 @@
+// Plays the whole game by touches, times frames all along the way, and prints a row for each scene.
+// The figures of Floor.cpp come on standard input; scripts/bench runs the two together.
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <iostream>
+#include <map>
+
+#include "app/Common.h"
+#include "engine/graphics/Renderer.h"
+#include "play/routines/WholeGame.h"
+#include "support/Allocations.h"
+#include "support/FrameMeter.h"
+
+namespace glim {
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+
+constexpr double kStepMs = kStepSeconds * 1000;
+/// Of each so many steps, the first few are drawn. The very first is not timed: it pays for those that were skipped.
+constexpr int kStride = 12;
+constexpr int kDrawnInAStride = 4;
+
+double millisecondsSince(Stopwatch::time_point start) {
+    return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
+}
+
+struct Samples {
+    std::vector<double> frameMs;
+    std::vector<double> touchingMs;
+    std::vector<int> drawCalls;
+    std::vector<std::int64_t> idleAllocations;
+    double loadMs = 0;
+};
+
+class TimedChild : public Child {
+public:
+    void drawFrame() {
+        engine().draw();
+        engine().window().present();
+        service<Renderer>().finish();
+    }
+
+    std::map<GameNumber, Samples> samples;
+
+private:
+    void takeStep() override {
+        const auto start = Stopwatch::now();
+        const auto allocatedBefore = allocationCount();
+        const bool wasBetweenScenes = isLoading() && scene() == GameNumber::None;
+        Child::takeStep();
+
+        if (wasBetweenScenes && m_hasLeftTheSplash) timeLoad(millisecondsSince(start));
+        m_hasLeftTheSplash |= scene() != GameNumber::None;
+        const int place = m_steps++ % kStride;
+        if (isLoading() || scene() == GameNumber::None || place >= kDrawnInAStride) return;
+
+        drawFrame();
+        if (place == 0) return;
+        const double milliseconds = millisecondsSince(start);
+        const auto allocations = allocationCount() - allocatedBefore;
+        Samples& mine = samples[scene()];
+        mine.frameMs.push_back(milliseconds);
+        mine.drawCalls.push_back(service<Renderer>().getDrawCallCount());
+        isTouching() ? mine.touchingMs.push_back(milliseconds) : mine.idleAllocations.push_back(allocations);
+    }
+
+    /// The work that a load takes, the workers' included, and the steps that it waits, whichever is longer.
+    void timeLoad(double stepMs) {
+        m_loadWorkMs += stepMs;
+        m_loadWaitMs += kStepMs;
+        if (scene() == GameNumber::None) return;
+        double& longest = samples[scene()].loadMs;
+        longest = std::max({longest, std::exchange(m_loadWorkMs, 0), std::exchange(m_loadWaitMs, 0)});
+    }
+
+    int m_steps = 0;
+    bool m_hasLeftTheSplash = false;
+    double m_loadWorkMs = 0;
+    double m_loadWaitMs = 0;
+};
+
+void printRow(GameNumber scene, const Samples& samples, double floorMs) {
+    const double median = percentile(samples.frameMs, 50);
+    fmt::print("{:2} {:16} {:6} {:9.2f} {:7.2f} {:7.2f} {:9.2f} {:6} {:11} {:8.0f}\n", toInt(scene),
+               Common::getGameName(scene), samples.frameMs.size(), median, median / floorMs,
+               percentile(samples.frameMs, 99) / floorMs, percentile(samples.touchingMs, 50) / floorMs,
+               percentile(samples.drawCalls, 50), percentile(samples.idleAllocations, 50), samples.loadMs);
+}
+
+}  // namespace
+}  // namespace glim
+
+int main() {
+    using namespace glim;
+    std::map<std::string, double> floor;
+    for (std::string name; std::cin >> name;) std::cin >> floor[name];
+
+    const auto start = Stopwatch::now();
+    TimedChild child;
+    child.drawFrame();
+    const double firstFrameMs = millisecondsSince(start);
+
+    playEveryGame(child);
+    keepAndHangPhoto(child);
+    child.enter(GameNumber::P013Welcome);
+    child.wait(10);
+
+    fmt::print("Ratios are to the floor's busy scene of {:.2f} ms.\n", floor["scene"]);
+    fmt::print("   scene            frames median ms  median     p99  touching  calls idle allocs  load ms\n");
+    for (const auto& [scene, samples] : child.samples) printRow(scene, samples, floor["scene"]);
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    fmt::print("First frame: {:.0f} ms, {:.2f} times the floor's.\n", firstFrameMs,
+               firstFrameMs / floor["first_frame"]);
+    fmt::print("Peak memory: {} MB.\n", usage.ru_maxrss / 1024);
+}
