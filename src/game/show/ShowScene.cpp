@@ -145,6 +145,7 @@ void ShowScene::addModel(Model* model) {
         HVUtils::reorderNodeToOtherParent(model, layout(), kModelZ);
     } else {
         std::vector<float> taken;
+        taken.reserve(m_sceneModelV.size());
         for (const Ref<Model>& other : m_sceneModelV) taken.push_back(worldPointOf(other).x);
         layout()->addChild(model, kModelZ);
         model->setWorldPosition({freeColumn(visibleSize().width, taken), m_casting.floorY});
