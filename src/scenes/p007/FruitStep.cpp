@@ -47,7 +47,7 @@ void FruitStep::start() {
     showArrow("banana", 1.3f);
 }
 
-void FruitStep::fallFruitFromSky(const std::string& name, float wait, Callback onLanding) {
+void FruitStep::fallFruitFromSky(const std::string& name, float wait, const Callback& onLanding) {
     QFSprite* fruit = m_scene.sprite(name);
     playSoundAfter(wait, "P007:013");
     HVActionHelper::playFallFromSkyAction(fruit, fruit->getSavedPosition(), wait, [=, this] {

@@ -21,7 +21,7 @@ public:
     void start();
 
 private:
-    void fallFruitFromSky(const std::string& name, float wait, Callback onLanding = {});
+    void fallFruitFromSky(const std::string& name, float wait, const Callback& onLanding = {});
     void showArrow(const std::string& fruit, float wait);
     void hideArrow(const std::string& fruit);
     /// The fruit joins the plate where it is on the screen.

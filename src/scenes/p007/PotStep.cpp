@@ -177,7 +177,7 @@ void PotStep::jiggleFruit() {
 
 // Sugar and honey
 
-void PotStep::offer(const Ingredient& ingredient, Callback next) {
+void PotStep::offer(const Ingredient& ingredient, const Callback& next) {
     QFSkeletonAnimation* vessel = m_scene.skeleton(ingredient.vessel);
     const auto isOverPot = [this] {
         return std::abs(m_vessel->getFinger().x - m_scene.sprite("hint")->getWorldPosition().x) < kPourReach;

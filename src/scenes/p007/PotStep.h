@@ -41,7 +41,7 @@ private:
     void hideFruitHints();
     void jiggleFruit();
 
-    void offer(const Ingredient& ingredient, Callback next);
+    void offer(const Ingredient& ingredient, const Callback& next);
     void pourIn(const Ingredient& ingredient, const Callback& next);
 
     void offerWand();

@@ -51,10 +51,12 @@ void CaterpillarBody::MoveToPoint(Vec2 target) {
     const Vec2 start = getPosition();
     const float heading = FloatPos::GetAngleToOneRotation(start, target);
     const Vec2 step = FloatPos::GetPostionWithVectorAndLength(kStepLength, heading);
-    const float steps = std::ceil(start.distance(target) / kStepLength);
+    const auto steps = static_cast<int>(std::ceil(start.distance(target) / kStepLength));
 
     m_path.clear();
-    for (float taken = 1; taken <= steps; ++taken) m_path.push_back({start + step * taken, std::nullopt});
+    for (int taken = 1; taken <= steps; ++taken) {
+        m_path.push_back({start + step * static_cast<float>(taken), std::nullopt});
+    }
     if (!m_path.empty()) m_path.front().rotation = rotationFor(heading);
     if (m_follower) m_follower->SetPath(m_path);
     scheduleUpdate();

@@ -66,7 +66,7 @@ void Garden::onPickUp() {
 }
 
 Tool* Garden::prepareTool(QFSkeletonAnimation* tool, const Node* touchArea, float radius,
-                          std::function<void(const Plot&)> work) {
+                          const std::function<void(const Plot&)>& work) {
     tool->setCustomizeTouchRect(touchArea->getBoundingBox(), true);
     tool->setLocalZOrder(kToolZ);
     tool->saveCurrentZOrder();

@@ -45,7 +45,7 @@ public:
 
     /// Parks a tool off the screen, and has it start work on the first open plot that it comes within `radius` of.
     Tool* prepareTool(QFSkeletonAnimation* tool, const Node* touchArea, float radius,
-                      std::function<void(const Plot&)> work);
+                      const std::function<void(const Plot&)>& work);
     /// Slides a parked node in to its place.
     static void bringIn(Node* node, Callback onArrival = {});
 
