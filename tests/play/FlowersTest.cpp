@@ -158,6 +158,16 @@ TEST(FlowerCooking, SurvivesInterruptions) {
     expectToSurviveInterruptions(playUpToTheWand, stirPotion);
 }
 
+TEST(FlowerCooking, LeavingWhileStirringEndsTheSound) {
+    Child child;
+    playUpToTheWand(child);
+    dipWandInPotion(child);
+    ASSERT_TRUE(Common::sound().isPlaying("Common:025"));
+    child.key(Key::Back);
+    child.awaitScene(GameNumber::P012Main);
+    EXPECT_FALSE(Common::sound().isPlaying("Common:025"));
+}
+
 TEST(FlowerCooking, PoursByTrueDistanceAndBeforeTheFingerLifts) {
     Child child;
     child.enter(GameNumber::P008HitFlower03);

@@ -42,7 +42,7 @@ void FlowerBowl::prepare() {
     m_bowl->noClickMoveEffect();
     m_bowl->setOnClick([this](Node*, QFTouchEvent*) { bounce(true); });
     for (QFSprite* half : halves()) HVUtils::setNodeOutScreen(half, Side::Left);
-    for (int place = 0; place < Harvest::kPlaces; ++place) flowerAt(place)->setVisible(false);
+    for (int place = 0; place < BowlPlaces::kCount; ++place) flowerAt(place)->setVisible(false);
 }
 
 void FlowerBowl::slideIn() {
@@ -59,7 +59,7 @@ void FlowerBowl::present() {
 }
 
 void FlowerBowl::win(Vec2 from) {
-    const std::optional<int> place = m_harvest.reserve(service<Random>());
+    const std::optional<int> place = m_places.reserve(service<Random>());
     if (!place) return;
     QFSprite* bud = QFSprite::create(kFlyingBudImage);
     if (!bud) return land(*place);
@@ -71,7 +71,7 @@ void FlowerBowl::win(Vec2 from) {
 }
 
 void FlowerBowl::land(int place) {
-    m_harvest.land(place);
+    m_places.land(place);
     flowerAt(place)->setVisible(true);
     playSound("Common:033");
     playSound("P008:014");
@@ -80,7 +80,7 @@ void FlowerBowl::land(int place) {
 }
 
 bool FlowerBowl::lose() {
-    const std::optional<int> place = m_harvest.lose(service<Random>());
+    const std::optional<int> place = m_places.lose(service<Random>());
     if (!place) return false;
     QFSprite* flower = flowerAt(*place);
     if (QFBase* copy = flower->cloneToNode(flower->getParent())) throwAway(copy->nodeInstance());

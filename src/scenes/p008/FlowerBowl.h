@@ -3,7 +3,7 @@
 #include <array>
 
 #include "engine/core/Geometry.h"
-#include "scenes/p008/Harvest.h"
+#include "scenes/p008/BowlPlaces.h"
 
 namespace glim {
 
@@ -26,7 +26,7 @@ public:
     /// False when no flower lies in the bowl.
     bool lose();
 
-    const Harvest& getHarvest() const { return m_harvest; }
+    const BowlPlaces& getPlaces() const { return m_places; }
 
 private:
     QFSprite* flowerAt(int place);
@@ -38,7 +38,7 @@ private:
     PBase& m_scene;
     QFSprite* m_bowl = nullptr;
     QFSprite* m_cover = nullptr;
-    Harvest m_harvest;
+    BowlPlaces m_places;
 };
 
 }  // namespace glim

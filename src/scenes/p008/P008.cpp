@@ -121,7 +121,7 @@ void P008::closeTip(float budInterval) {
 // The buds
 
 void P008::createFlower() {
-    const bool isGood = service<Random>().below(kOneBadBudIn) != 0 || m_bowl.getHarvest().getCount() == 0;
+    const bool isGood = service<Random>().below(kOneBadBudIn) != 0 || m_bowl.getPlaces().countFlowers() == 0;
     QFSprite* bud = QFSprite::create(isGood ? kGoodBudImage : kBadBudImage);
     if (!bud) return;
 
@@ -142,7 +142,7 @@ void P008::createFlower() {
 
 void P008::onBudTapped(QFSprite* bud, bool isGood) {
     // A bud that was still rising at the end has enabled itself since.
-    if (m_bowl.getHarvest().isFull()) return;
+    if (m_bowl.getPlaces().isFull()) return;
     bud->setEnabled(false, true);
     if (isGood) {
         pick(bud);
@@ -162,9 +162,9 @@ void P008::pick(QFSprite* bud) {
 }
 
 void P008::updateFlowerProgress() {
-    const Harvest& harvest = m_bowl.getHarvest();
-    m_bar->fillTo(static_cast<float>(harvest.getCount()) / Harvest::kPlaces);
-    if (!harvest.isFull()) return;
+    const BowlPlaces& places = m_bowl.getPlaces();
+    m_bar->fillTo(static_cast<float>(places.countFlowers()) / BowlPlaces::kCount);
+    if (!places.isFull()) return;
     setEnabled(false, true);
     unschedule(kBudTimer);
     runAction(after(1, [this] { onFlowersComplete(); }));

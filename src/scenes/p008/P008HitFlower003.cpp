@@ -71,11 +71,6 @@ void P008HitFlower003::onEnterTransitionDidFinish() {
     showControls();
 }
 
-void P008HitFlower003::onExit() {
-    stopSound(kStirSound);
-    SceneOf::onExit();
-}
-
 // The steps
 
 void P008HitFlower003::potSteps() {

@@ -13,7 +13,6 @@ public:
     GameNumber getStarGameNumber() const override { return GameNumber::P008HitFlower; }
     bool init() override;
     void onEnterTransitionDidFinish() override;
-    void onExit() override;
 
 private:
     void initToolState();
