@@ -69,6 +69,16 @@ TEST_F(ActionTest, ACallbackMayRemoveItsNodeOrReplaceItsAction) {
     EXPECT_EQ(node->getNumberOfRunningActions(), 0);
 }
 
+TEST_F(ActionTest, ASpawnThatOneOfItsStepsStopsChangesNothingMore) {
+    const auto reset = [this] {
+        node->stopAllActions();
+        node->setScale(1);
+    };
+    node->runAction(spawn(after(0.5, reset), scaleTo(1, 3)));
+    wait(1);
+    EXPECT_EQ(node->getScale(), 1);
+}
+
 TEST_F(ActionTest, EqualDelaysRunInTheOrderGivenAcrossNodes) {
     Node* other = onStage(Node::create());
     node->runAction(sequence(delay(0.5), note('a')));

@@ -68,6 +68,24 @@ TEST_F(InputTest, ACallbackMayRemoveNodesAndListenersOrAddNewOnes) {
     EXPECT_EQ(notes, "anN");
 }
 
+TEST_F(InputTest, ACallbackMayCancelTheTouchAndNobodyHearsMoreOfIt) {
+    TouchListener* back = listen(newNode(), 'b');
+    TouchListener* front = listen(newNode(), 'a');
+    back->onCancelled = front->onCancelled = [this](const Touch&) { notes += 'x'; };
+    const auto cancel = [](const Touch& touch) {
+        service<Input>().touchCancel(touch.id);
+        return true;
+    };
+    front->onMoved = cancel;
+    drag({}, {10, 0});
+    EXPECT_EQ(notes, "abxx");
+
+    notes.clear();
+    front->onBegan = cancel;
+    drag({}, {10, 0});
+    EXPECT_EQ(notes, "x");
+}
+
 TEST_F(InputTest, TheBackgroundCancelsFingersAndKeysReachHiddenNodesFrontFirst) {
     listen(newNode(), 'a')->onCancelled = [this](const Touch&) { notes += 'x'; };
     down({});

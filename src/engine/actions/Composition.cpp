@@ -17,7 +17,13 @@ std::vector<Ref<Action>> withoutNulls(const std::vector<Action*>& steps) {
     return kept;
 }
 
-class Sequence : public Action {
+class Composite : public Action {
+protected:
+    /// Once a callback has stopped the whole, a step that takes time must not undo what that callback has set.
+    bool isCutOff(const Action& step) const { return !isRunning() && step.getDuration() > 0; }
+};
+
+class Sequence : public Composite {
 public:
     explicit Sequence(const std::vector<Action*>& steps) : m_steps(withoutNulls(steps)) {}
 
@@ -30,7 +36,7 @@ public:
     bool advanceTo(double seconds) override {
         for (; m_current < m_steps.size(); ++m_current) {
             Action& step = *m_steps[m_current];
-            if (!isRunning() && step.getDuration() > 0) return true;
+            if (isCutOff(step)) return true;
             if (!std::exchange(m_stepStarted, true)) step.start(target(), root());
             if (!step.advanceTo(seconds - m_stepStartTime)) return false;
             m_stepStartTime += step.getDuration();
@@ -52,7 +58,7 @@ private:
     bool m_stepStarted = false;
 };
 
-class Spawn : public Action {
+class Spawn : public Composite {
 public:
     explicit Spawn(const std::vector<Action*>& steps) : m_steps(withoutNulls(steps)), m_done(m_steps.size()) {}
 
@@ -71,6 +77,7 @@ public:
     void seek(float progress) override {
         const double duration = getDuration();
         for (std::size_t i = 0; i < m_steps.size(); ++i) {
+            if (isCutOff(*m_steps[i])) continue;
             if (m_steps[i]->getDuration() == duration) {
                 m_steps[i]->seek(progress);
             } else {
@@ -86,7 +93,7 @@ private:
     }
 
     void advanceStep(std::size_t index, double seconds) {
-        if (!m_done[index]) m_done[index] = m_steps[index]->advanceTo(seconds);
+        if (!m_done[index]) m_done[index] = isCutOff(*m_steps[index]) || m_steps[index]->advanceTo(seconds);
     }
 
     std::vector<Ref<Action>> m_steps;

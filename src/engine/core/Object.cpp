@@ -40,7 +40,11 @@ void Object::cutLifeline() const {
 
 WeakBase::WeakBase(const Object* object) {
     if (!object) return;
-    if (!object->m_lifeline) object->m_lifeline = new Object::Lifeline{const_cast<Object*>(object), 1};
+    if (!object->m_lifeline) {
+        // The object itself is the first holder.
+        const Object::Lifeline fresh{const_cast<Object*>(object), 1};
+        object->m_lifeline = new Object::Lifeline(fresh);
+    }
     m_lifeline = object->m_lifeline;
     ++m_lifeline->holders;
 }

@@ -63,17 +63,24 @@ KeyListener* Input::addKeyListener(Node& owner, int priority) {
 
 void Input::touchDown(int id, Vec2 location) {
     touchCancel(id);
-    Finger finger{.touch = {id, location, location, location}, .latest = location};
+    const Touch touch{id, location, location, location};
+    m_fingers.push_back({.touch = touch, .latest = location});
     for (const auto& listener : inDispatchOrder(m_touchListeners)) {
         const Ref<Node> owner = hearingOwner(*listener);
         const auto onBegan = listener->onBegan;
-        if (!owner || !onBegan || !onBegan(finger.touch)) continue;
-        finger.claimants.push_back(listener);
-        finger.swallowed = listener->swallows;
-        if (finger.swallowed) break;
+        const bool claims = owner && onBegan && onBegan(touch);
+        Finger* finger = findFinger(id);
+        if (!finger) {
+            // The callback has cancelled the touch, before its own claim could be known.
+            if (claims) notify(listener->onCancelled, touch);
+            return;
+        }
+        if (!claims) continue;
+        finger->claimants.push_back(listener);
+        finger->swallowed = listener->swallows;
+        if (finger->swallowed) break;
     }
-    m_fingers.push_back(finger);
-    deliverUnswallowed({finger}, &MultiTouchListener::onBegan);
+    deliverUnswallowed({*findFinger(id)}, &MultiTouchListener::onBegan);
 }
 
 void Input::touchMove(int id, Vec2 location) {
@@ -113,6 +120,10 @@ Input::Finger* Input::findFinger(int id) {
     return found == m_fingers.end() ? nullptr : &*found;
 }
 
+bool Input::isStale(const Finger& finger, MultiHandler phase) {
+    return phase == &MultiTouchListener::onMoved && !findFinger(finger.touch.id);
+}
+
 void Input::lift(int id, SingleHandler single, MultiHandler multi) {
     if (const Finger* finger = findFinger(id); finger && finger->latest != finger->touch.location) deliverMoves();
     Finger* finger = findFinger(id);
@@ -128,6 +139,7 @@ void Input::deliver(const std::vector<Finger>& fingers, SingleHandler single, Mu
     const bool isEnd = single != &TouchListener::onMoved;
     for (const Finger& finger : fingers) {
         for (const auto& listener : finger.claimants) {
+            if (isStale(finger, multi)) break;
             const Ref<Node> owner = isEnd ? listener->m_owner.lock() : hearingOwner(*listener);
             if (owner && owner->isRunning()) notify(listener.get()->*single, finger.touch);
         }
@@ -138,7 +150,7 @@ void Input::deliver(const std::vector<Finger>& fingers, SingleHandler single, Mu
 void Input::deliverUnswallowed(const std::vector<Finger>& fingers, MultiHandler handler) {
     std::vector<Touch> touches;
     for (const Finger& finger : fingers) {
-        if (!finger.swallowed) touches.push_back(finger.touch);
+        if (!finger.swallowed && !isStale(finger, handler)) touches.push_back(finger.touch);
     }
     if (touches.empty()) return;
     for (const auto& listener : inDispatchOrder(m_multiTouchListeners)) {

@@ -46,6 +46,8 @@ private:
     static Ref<Node> hearingOwner(const InputListener& listener);
 
     Finger* findFinger(int id);
+    /// True for the move of a finger that an earlier listener has cancelled.
+    bool isStale(const Finger& finger, MultiHandler phase);
     void lift(int id, SingleHandler single, MultiHandler multi);
     void deliver(const std::vector<Finger>& fingers, SingleHandler single, MultiHandler multi);
     void deliverUnswallowed(const std::vector<Finger>& fingers, MultiHandler handler);

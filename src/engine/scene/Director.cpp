@@ -64,6 +64,7 @@ void Director::switchToNextScene() {
 }
 
 void Director::clearStage() {
+    m_nextScene = nullptr;
     if (!m_scene) return;
     m_scene->onExitTransitionDidStart();
     m_scene->onExit();

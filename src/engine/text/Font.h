@@ -7,7 +7,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Object.h"
 
-struct _TTF_Font;
+struct _TTF_Font;  // NOLINT(bugprone-reserved-identifier): the font library chose the name.
 
 namespace glim {
 
