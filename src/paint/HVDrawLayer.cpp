@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/core/Service.h"
+#include "engine/graphics/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "framework/QFSprite.h"
@@ -16,19 +18,34 @@ enum ZOrder { kProtectedZ = 10, kPartZ = 20, kStrokeZ = 30, kCheckerZ = 1000 };
 /// A shorter part name stands for every part.
 constexpr std::size_t kShortestPartName = 3;
 
-/// Draws one of the layer's textures into another, where it lies over it.
-void drawOver(RenderTexture& source, RenderTexture& target) {
-    const Vec2 corner = target.getPosition() - target.getTexture()->getSize().center();
+/// The solid brush is so wide that stamps this far apart still leave a straight edge.
+constexpr float kSolidBrushStep = 4;
+
+constexpr BlendFunc kBlendClear{BlendFactor::Zero, BlendFactor::Zero};
+
+/// Opens one of the layer's textures for drawing within `box` alone. Gives the way from the layer's space into it.
+Transform beginWithin(RenderTexture& target, const Rect& box) {
+    const Transform toTarget = Transform::translation(target.getTexture()->getSize().center() - target.getPosition());
     target.begin();
-    target.drawNode(source, Transform::translation(-corner));
+    service<Renderer>().pushClip(box, toTarget);
+    return toTarget;
+}
+
+/// Draws what one of the layer's textures has within `box` into another, where it lies over it.
+void drawOver(RenderTexture& source, RenderTexture& target, const Rect& box) {
+    target.drawNode(source, beginWithin(target, box));
     target.end();
+}
+
+void widen(std::optional<Rect>& box, const Rect& more) {
+    box = box ? box->united(more) : more;
 }
 
 }  // namespace
 
 bool HVDrawLayer::init(Size size) {
     m_canvas = QFCanvas::create(size.width, size.height);
-    if (!m_canvas || !QFLayer::init() || !setPen(kSolidBrush, 1, 1)) return false;
+    if (!m_canvas || !QFLayer::init() || !setPen(kSolidBrush, 1, kSolidBrushStep)) return false;
     setContentSize(size);
     setIgnoreAnchorPointForPosition(false);
     m_canvas->setVisible(false);
@@ -111,14 +128,15 @@ void HVDrawLayer::drawTouchAble(const QFTouchEvent* event, std::string_view part
     m_canvas->setTouchDrawOffset(offset, true);
     m_canvas->doTouchBegan(*event->touch);
     if (m_finishChecker) m_finishChecker->eraseTouchBegin(event, offset);
-    onStrokeChanged();
+    onStrokeChanged(boxRoundPen());
 }
 
 void HVDrawLayer::drawTouchMove(const QFTouchEvent* event) {
     if (!m_drawing) return;
+    const Rect before = boxRoundPen();
     m_canvas->doTouchMoved(*event->touch);
     if (m_finishChecker) m_finishChecker->eraseTouchMove(event);
-    onStrokeChanged();
+    onStrokeChanged(before.united(boxRoundPen()));
 }
 
 void HVDrawLayer::drawTouchEnd(const QFTouchEvent* event) {
@@ -126,14 +144,16 @@ void HVDrawLayer::drawTouchEnd(const QFTouchEvent* event) {
     m_canvas->doTouchEnded(*event->touch);
     if (m_finishChecker) m_finishChecker->eraseTouchEnd(event);
 
+    const Rect box = std::exchange(m_strokeBox, {}).value_or(Rect());
     if (m_drawMode != Mode::Eraser) {
-        composeStroke();
+        composeStroke(box);
         for (const auto& [name, part] : m_parts) {
-            if (isInStroke(name)) drawOver(*m_strokeRender, *part.paint);
+            if (isInStroke(name)) drawOver(*m_strokeRender, *part.paint, box);
         }
     }
-    m_strokeStale = false;
+    m_staleBox.reset();
     m_strokeRender->setVisible(false);
+    m_strokeRender->clear();
     m_canvas->clear(0, 0, 0, 0);
     director().purgeCachedData();
 }
@@ -141,25 +161,35 @@ void HVDrawLayer::drawTouchEnd(const QFTouchEvent* event) {
 void HVDrawLayer::showFullContent() {
     if (!m_drawing) return;
     m_canvas->clear(1, 0, 0, 1);
-    onStrokeChanged();
+    onStrokeChanged(getSelfRectInNode());
 }
 
-void HVDrawLayer::onStrokeChanged() {
-    if (m_drawMode == Mode::Eraser) return eraseFromParts();
-    m_strokeStale = true;
+Rect HVDrawLayer::boxRoundPen() const {
+    // The last stamp may lag a step behind the tip.
+    const QFPen& pen = *m_canvas->getPen();
+    const int reach = pen.getPenTextureSize() / 2 + pen.getDrawStep() + 1;
+    return Rect(m_canvas->getLastTouchDrawPoint(), Size()).expanded(static_cast<float>(reach));
 }
 
-void HVDrawLayer::eraseFromParts() {
+void HVDrawLayer::onStrokeChanged(const Rect& box) {
+    widen(m_strokeBox, box);
+    if (m_drawMode == Mode::Eraser) return eraseFromParts(box);
+    widen(m_staleBox, box);
+}
+
+void HVDrawLayer::eraseFromParts(const Rect& box) {
     m_canvas->getCanvasSprite()->setBlendFunc(kBlendErase);
     for (const auto& [name, part] : m_parts) {
-        if (isInStroke(name)) drawOver(*m_canvas->getRender(), *part.paint);
+        if (isInStroke(name)) drawOver(*m_canvas->getRender(), *part.paint, box);
     }
 }
 
-void HVDrawLayer::composeStroke() {
-    m_strokeStale = false;
+void HVDrawLayer::composeStroke(const Rect& box) {
     m_strokeRender->setVisible(true);
-    m_strokeRender->beginWithClear();
+    beginWithin(*m_strokeRender, box);
+    // A plain clear would not keep to the box.
+    m_canvas->getCanvasSprite()->setBlendFunc(kBlendClear);
+    m_strokeRender->drawNode(*m_canvas->getRender());
     for (const auto& [name, part] : m_parts) {
         if (isInStroke(name)) m_strokeRender->drawNode(*part.shape);
     }
@@ -178,7 +208,7 @@ void HVDrawLayer::composeStroke() {
 void HVDrawLayer::protectRender() {
     if (!m_protectRender) m_protectRender = createRender(getContentSize(), m_strokeRender->getPosition(), kProtectedZ);
     for (const auto& [name, part] : m_parts) {
-        drawOver(*part.paint, *m_protectRender);
+        drawOver(*part.paint, *m_protectRender, getSelfRectInNode());
         part.paint->clear();
     }
 }
@@ -197,7 +227,7 @@ bool HVDrawLayer::isDrawFinish(float ratio, int intervalMs) {
 }
 
 void HVDrawLayer::visit(Renderer& renderer, const Transform& parentToWorld) {
-    if (m_strokeStale && isVisible()) composeStroke();
+    if (m_staleBox && isVisible()) composeStroke(*std::exchange(m_staleBox, {}));
     QFLayer::visit(renderer, parentToWorld);
 }
 

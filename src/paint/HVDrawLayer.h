@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "framework/QFLayer.h"
@@ -66,9 +67,11 @@ private:
     bool init(Size size);
     RenderTexture* createRender(Size size, Vec2 position, int z);
     bool isInStroke(const std::string& partName) const;
-    void onStrokeChanged();
-    void eraseFromParts();
-    void composeStroke();
+    /// Holds every stamp that the pen may have made near its tip.
+    Rect boxRoundPen() const;
+    void onStrokeChanged(const Rect& box);
+    void eraseFromParts(const Rect& box);
+    void composeStroke(const Rect& box);
 
     /// Hidden: it holds the bare stroke.
     QFCanvas* m_canvas = nullptr;
@@ -83,8 +86,10 @@ private:
     bool m_eraseAllParts = false;
     std::string m_partName;
     bool m_drawing = false;
-    /// The stroke is composed only when it has changed and somebody needs it.
-    bool m_strokeStale = false;
+    /// Round the whole stroke so far.
+    std::optional<Rect> m_strokeBox;
+    /// The stroke is composed only where it has changed, and only when somebody needs it.
+    std::optional<Rect> m_staleBox;
 };
 
 }  // namespace glim

@@ -89,6 +89,8 @@ public:
     void doTouchMoved(const Touch& touch);
     void doTouchEnded(const Touch& touch);
     bool isTouchDrawing() const { return m_touchDrawing; }
+    /// Where the finger last had the pen's tip, in the canvas's space.
+    Vec2 getLastTouchDrawPoint() const { return m_lastPoint; }
     /// The raw path of a smoothed stroke, and its key points.
     const std::vector<Vec2>& getTouchDrawPoints() const { return m_touchDrawPoints; }
     const std::vector<Vec2>& getTouchDrawSmoothPoints() const { return m_touchDrawSmoothPoints; }

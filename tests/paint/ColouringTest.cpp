@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "framework/QFSprite.h"
 #include "paint/HVDrawLayer.h"
 #include "paint/HVEraserLayer.h"
@@ -68,6 +70,22 @@ TEST_F(Colouring, UncoversThePictureUprightAndOnlyInsideTheParts) {
             EXPECT_TRUE(looksLike(pixel(outside), kBare));
         }
     }
+}
+
+TEST_F(Colouring, AStrokeThatIsWatchedAsItGrowsLooksAsItDoesOnceItHasSunkIn) {
+    addPicture("haze.png", 400, 200, {0, 255, 0, 128});
+    layer->changeCommonSprite("haze.png");
+    drag({100, 60}, {100, 140});
+
+    down({60, 60});
+    for (const Vec2 point : {Vec2(63, 61), Vec2(140, 90), Vec2(90, 95), Vec2(333, 70), Vec2(-50, 300)}) {
+        screen();
+        move(point);
+    }
+    const Image watched = screen();
+    up();
+    EXPECT_TRUE(std::ranges::equal(watched.getPixels(), screen().getPixels(),
+                                   [](Color4 a, Color4 b) { return std::abs(a.g - b.g) <= 2; }));
 }
 
 TEST_F(Colouring, ANamedStrokeKeepsToItsPartAndProtectedPaintCannotBeErased) {

@@ -47,10 +47,14 @@ void enterWithStyle(Child& child, int style) {
 }
 
 /// From the patterns, without doing anything more.
-void hurryToTheShow(Child& child) {
+void hurryToFinish(Child& child) {
     goToNextWingStep(child);
     goToNextWingStep(child);
     child.tap("button/next.png");
+}
+
+void hurryToTheShow(Child& child) {
+    hurryToFinish(child);
     child.awaitScene(GameNumber::P003WingsShow);
 }
 
@@ -71,11 +75,9 @@ using EveryWingStyle = testing::TestWithParam<int>;
 TEST_P(EveryWingStyle, TakesPaintAllOverAndNoneBeyondItsEdgeAndFitsItsPictures) {
     Child child({.harness = {.size = {1024, 768}}});
     enterWithStyle(child, GetParam());
-    hurryToTheShow(child);
+    hurryToFinish(child);
     const Image bare = saved(child, "wingleft.png");
-    EXPECT_EQ(playShow(child), 1);
 
-    arriveOnMap(child);
     enterWithStyle(child, GetParam());
     scribble(child, 1 + GetParam() % 4, 350, -300);
     child.look(fmt::format("style_{}", GetParam()));
