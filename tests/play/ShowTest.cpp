@@ -26,12 +26,12 @@ void savePlainPicture(Child& child, const std::string& name, Color4 color) {
 }
 
 TEST(StageColumns, FillFromTheMiddleOutwardsAndThenWhereThereIsMostRoom) {
-    EXPECT_FLOAT_EQ(freeColumn(1000, {}), 500);
-    EXPECT_FLOAT_EQ(freeColumn(1000, {500}), 300);
-    EXPECT_FLOAT_EQ(freeColumn(1000, {500, 300}), 700);
-    EXPECT_FLOAT_EQ(freeColumn(1000, {480}), 700);
-    EXPECT_FLOAT_EQ(freeColumn(1000, {100, 300, 500, 760}), 900);
-    EXPECT_FLOAT_EQ(freeColumn(1000, {100, 300, 500, 700, 900}), 500);
+    EXPECT_FLOAT_EQ(freeColumn(1000, 5, {}), 500);
+    EXPECT_FLOAT_EQ(freeColumn(1000, 5, {500}), 300);
+    EXPECT_FLOAT_EQ(freeColumn(1000, 5, {500, 300}), 700);
+    EXPECT_FLOAT_EQ(freeColumn(1000, 5, {480}), 700);
+    EXPECT_FLOAT_EQ(freeColumn(1000, 5, {100, 300, 500, 760}), 900);
+    EXPECT_FLOAT_EQ(freeColumn(1000, 5, {100, 300, 500, 700, 900}), 500);
 }
 
 using WingsShow = PlayTest;

@@ -132,6 +132,25 @@ TEST(TeaParty, ThoseAtTheTableComeToThePhotoAtTheirSizesAndStillAnswer) {
     EXPECT_FALSE(findCharacter("c_cat"));
 }
 
+TEST(TeaParty, EverybodyComesToThePhotoInTheSkinThatTheyHadAtTheTable) {
+    Child child({.settings = {{"getted_items", "chicken"}}});
+    startParty(child);
+    tapItem(child, 4);
+    feed(child, awaitDessert(child), "yonna");
+    const auto skins = [] {
+        std::map<std::string, std::string> worn;
+        for (const Model* model : charactersOnStage()) worn[model->m_modelName] = model->m_skeleton->getSkinName();
+        return worn;
+    };
+    const auto atTheTable = skins();
+    ASSERT_EQ(atTheTable.at("chicken"), "4");
+
+    child.tap("button/next.png");
+    child.awaitScene(GameNumber::P005TakePhoto02);
+    child.look("pets");
+    EXPECT_EQ(skins(), atTheTable);
+}
+
 TEST(TeaParty, NobodyWaitsInThePhotoForAChildWhoLeftOnTheWay) {
     Child child;
     startParty(child);

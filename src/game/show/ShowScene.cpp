@@ -20,6 +20,7 @@ namespace {
 enum ZOrder { kParticleZ = 1, kModelZ = 100 };
 
 constexpr const char* kGuestCategory = "p003p006_guest_show";
+constexpr int kColumns = 5;
 constexpr float kEntranceDelay = 1.2f;
 constexpr float kNextButtonRoom = 120;
 /// How far a model's feet may sink below the screen, and must stay below its top, in the model's heights.
@@ -148,7 +149,7 @@ void ShowScene::addModel(Model* model) {
         taken.reserve(m_sceneModelV.size());
         for (const Ref<Model>& other : m_sceneModelV) taken.push_back(worldPointOf(other).x);
         layout()->addChild(model, kModelZ);
-        model->setWorldPosition({freeColumn(visibleSize().width, taken), m_casting.floorY});
+        model->setWorldPosition({freeColumn(visibleSize().width, kColumns, taken), m_casting.floorY});
     }
     m_sceneModelV.emplace_back(model);
     speak(*model);

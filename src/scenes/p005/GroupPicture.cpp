@@ -1,28 +1,17 @@
 #include "scenes/p005/GroupPicture.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/HVUtils.h"
 #include "engine/scene/Director.h"
 #include "game/play/Staging.h"
+#include "game/show/StageColumns.h"
 
 namespace glim {
 namespace {
 
 constexpr int kModelZ = 50;
 constexpr float kGroundY = 80;
-constexpr int kColumnOrder[GroupPicture::kMostModels] = {5, 4, 6, 3, 7, 2, 8, 1, 9};
-/// By how much a neighbour may reach into a column that still counts as free.
-constexpr float kColumnSlack = 10;
-
-float columnWidth() {
-    return visibleSize().width / GroupPicture::kMostModels;
-}
-
-float columnX(int column) {
-    return (static_cast<float>(column) - 0.5f) * columnWidth();
-}
 
 float scaleFor(const Model& model, SizeType size) {
     if (size == SizeType::Small) return 0.5f;
@@ -47,10 +36,11 @@ auto isNamed(std::string_view name) {
 
 void GroupPicture::initGuests(const PartyGuests& guests) {
     m_sizes = guests.sizes;
-    for (const std::string& name : guests.names) {
+    for (const auto& [name, skin] : guests.characters) {
         Model* model = Model::create(nullptr, name, true);
         if (!model) continue;
         const float x = freeColumnX();
+        model->m_skeleton->setSkin(skin);
         model->hideWanSlot();
         model->playAnimation(model->m_idleAnimationName, true);
         m_scene.addChild(model, kModelZ);
@@ -106,19 +96,9 @@ void GroupPicture::removeModel(std::string_view name) {
 }
 
 float GroupPicture::freeColumnX() const {
-    float bestX = visibleSize().width / 2;
-    float bestRoom = 0;
-    for (const int column : kColumnOrder) {
-        const float x = columnX(column);
-        float room = visibleSize().width;
-        for (const Model* model : m_models) room = std::min(room, std::abs(worldPointOf(model).x - x));
-        if (room >= columnWidth() - kColumnSlack) return x;
-        if (room > bestRoom) {
-            bestRoom = room;
-            bestX = x;
-        }
-    }
-    return bestX;
+    std::vector<float> taken;
+    for (const Model* model : m_models) taken.push_back(worldPointOf(model).x);
+    return freeColumn(visibleSize().width, kMostModels, taken);
 }
 
 // Dragging

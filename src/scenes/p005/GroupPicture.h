@@ -25,7 +25,6 @@ public:
 
 private:
     void admit(Model& model);
-    /// The middle of the first column, from the centre outwards, that has room; or else of the emptiest.
     float freeColumnX() const;
     bool pickUp(const Touch& touch);
     void drag(Vec2 step);

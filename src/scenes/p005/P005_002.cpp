@@ -52,7 +52,7 @@ bool P005_002::init() {
     addChild(m_particleLayer, kParticleZ);
 
     m_picture.initGuests(guests);
-    for (const std::string& name : guests.names) markInMenu(name);
+    for (const PartyGuests::Character& guest : guests.characters) markInMenu(guest.name);
     return true;
 }
 

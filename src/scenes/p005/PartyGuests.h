@@ -26,8 +26,14 @@ private:
 /// What the tea party leaves for the group photo, as `service<PartyGuests>()`. It names the characters and holds no
 /// node, so nothing is kept alive for a player who never arrives.
 struct PartyGuests {
+    struct Character {
+        std::string name;
+        /// The menu gives some pets another skin than a new model has.
+        std::string skin;
+    };
+
     /// The heroine, and then the guests in the order in which they sat down.
-    std::vector<std::string> names;
+    std::vector<Character> characters;
     ModelSizes sizes;
 };
 

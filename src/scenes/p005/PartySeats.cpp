@@ -47,8 +47,10 @@ bool PartySeats::isFull() const {
 }
 
 PartyGuests PartySeats::guestList() const {
-    PartyGuests guests{.names = {}, .sizes = m_sizes};
-    for (const Diner& diner : m_diners) guests.names.push_back(diner.model->m_modelName);
+    PartyGuests guests{.characters = {}, .sizes = m_sizes};
+    for (const Diner& diner : m_diners) {
+        guests.characters.push_back({diner.model->m_modelName, diner.model->m_skeleton->getSkinName()});
+    }
     return guests;
 }
 
