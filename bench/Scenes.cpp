@@ -20,7 +20,7 @@ using Stopwatch = std::chrono::steady_clock;
 
 constexpr double kStepMs = kStepSeconds * 1000;
 /// Of each so many steps, the first few are drawn. The very first is not timed: it pays for those that were skipped.
-constexpr int kStride = 12;
+constexpr int kStride = 40;
 constexpr int kDrawnInAStride = 4;
 
 double millisecondsSince(Stopwatch::time_point start) {

@@ -1,4 +1,4 @@
-// The magic book. It lies shut round its origin, and moves over as it opens, so that its spine comes to lie there.
+// The magic book. It lies shut round its origin, and moves over as it opens, so that its fold comes to lie there.
 import { skeleton } from "#pack";
 import { around, blossom, circle, fade, flipped, flourish, gem, glow, GOLD, leaf, LILAC, line, mirrored } from "#kit";
 import { path, pearl, PINK, place, rays, rect, SKY, slab, sparkle, star, tube, VIOLET } from "#kit";
@@ -6,7 +6,7 @@ import { SKELETONS, WHITE_BLOSSOM } from "./plan.js";
 
 const [WIDTH, HEIGHT] = [420, 560];
 export const BOOK_SIZE = [2 * WIDTH, HEIGHT];
-/** From the spine to the middle of a page. */
+/** From the fold to the middle of a page. */
 export const PAGE_MIDDLE = 202;
 
 const LEATHER = ["#b48cf5", "#7448c8"];
@@ -63,7 +63,7 @@ const cover = [
   gem(396, 0, 19, SKY),
 ];
 
-/** The cover swings round the spine: it narrows to nothing, and its inside widens on the other side. */
+/** The cover swings round the fold: it narrows to nothing, and its inside widens on the other side. */
 function turn(opening) {
   const run = (...keys) => (opening ? keys : keys.reverse());
   const [flat, upright] = [

@@ -12,7 +12,7 @@ import { VINES } from "./vines.js";
 
 const middleOf = ([width, height]) => [width / 2, height / 2];
 const [treeX, treeY] = [TREE_FOOT[0], flipY(TREE_FOOT[1])];
-const [spineX, spineY] = middleOf(BOOK_SIZE);
+const [foldX, foldY] = middleOf(BOOK_SIZE);
 
 // The game places the basket and the book by their middles.
 const basket = layer("basket_layer", { at: [900, 170], anchor: 0.5, size: BASKET_SIZE, hidden: true }, [
@@ -22,9 +22,9 @@ const basket = layer("basket_layer", { at: [900, 170], anchor: 0.5, size: BASKET
 ]);
 
 const book = layer("book_layer", { at: [722, 345], anchor: 0.5, size: BOOK_SIZE, hidden: true }, [
-  actor("book_skeleton", BOOK, { at: [spineX, spineY] }),
-  sprite("book_deco", BROKEN_CRYSTALS[0].path, { at: [spineX - PAGE_MIDDLE, spineY + 6], scale: 1.25 }),
-  ...dotPictures([spineX + PAGE_MIDDLE, spineY + 6]).flat(),
+  actor("book_skeleton", BOOK, { at: [foldX, foldY] }),
+  sprite("book_deco", BROKEN_CRYSTALS[0].path, { at: [foldX - PAGE_MIDDLE, foldY + 6], scale: 1.25 }),
+  ...dotPictures([foldX + PAGE_MIDDLE, foldY + 6]).flat(),
 ]);
 
 export default [
