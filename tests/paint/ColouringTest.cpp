@@ -75,10 +75,10 @@ TEST_F(Colouring, UncoversThePictureUprightAndOnlyInsideTheParts) {
 TEST_F(Colouring, AStrokeThatIsWatchedAsItGrowsLooksAsItDoesOnceItHasSunkIn) {
     addPicture("haze.png", 400, 200, {0, 255, 0, 128});
     layer->changeCommonSprite("haze.png");
-    drag({100, 60}, {100, 140});
+    drag({300, 60}, {300, 90});
 
     down({60, 60});
-    for (const Vec2 point : {Vec2(63, 61), Vec2(140, 90), Vec2(90, 95), Vec2(333, 70), Vec2(-50, 300)}) {
+    for (const Vec2 point : {Vec2(63, 61), Vec2(140, 62), Vec2(100, 110), Vec2(104, 112)}) {
         screen();
         move(point);
     }
@@ -86,6 +86,7 @@ TEST_F(Colouring, AStrokeThatIsWatchedAsItGrowsLooksAsItDoesOnceItHasSunkIn) {
     up();
     EXPECT_TRUE(std::ranges::equal(watched.getPixels(), screen().getPixels(),
                                    [](Color4 a, Color4 b) { return std::abs(a.g - b.g) <= 2; }));
+    for (const Vec2 rim : {Vec2(102, 138), Vec2(73, 110)}) EXPECT_NEAR(pixel(rim).g, 128, 8);
 }
 
 TEST_F(Colouring, ANamedStrokeKeepsToItsPartAndProtectedPaintCannotBeErased) {

@@ -125,7 +125,7 @@ void PolygonShape::followNodes() {
 template <class Change>
 void PolygonShape::changePose(const Node* node, Change change) {
     PolygonDef* body = getPolygon(node);
-    if (!body) return;
+    if (!node || !body) return;
     PolygonDef::Pose pose = body->getPose();
     change(pose);
     body->setPose(pose);

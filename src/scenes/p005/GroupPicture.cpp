@@ -97,6 +97,7 @@ void GroupPicture::removeModel(std::string_view name) {
 
 float GroupPicture::freeColumnX() const {
     std::vector<float> taken;
+    taken.reserve(m_models.size());
     for (const Model* model : m_models) taken.push_back(worldPointOf(model).x);
     return freeColumn(visibleSize().width, kMostModels, taken);
 }

@@ -38,6 +38,7 @@ bool PartySeats::seatHeroine() {
 
 std::vector<Model*> PartySeats::models() const {
     std::vector<Model*> models;
+    models.reserve(m_diners.size());
     for (const Diner& diner : m_diners) models.push_back(diner.model);
     return models;
 }
