@@ -1,6 +1,8 @@
 // The album: five frames hang in a great blossom tree, and the recent photos lie on a picnic cloth below it.
 import { actor, backdrop, layer, layout, picture, SCREEN, skeleton, sprite } from "#pack";
 import {
+  ball,
+  blossom,
   bow,
   bush,
   castle,
@@ -12,11 +14,13 @@ import {
   darken,
   fairyLights,
   flowerField,
+  gingham,
   GOLD,
   GRASS,
   heart,
   hills,
   INK,
+  IVORY,
   LILAC,
   line,
   linear,
@@ -26,26 +30,22 @@ import {
   mountains,
   nearCorners,
   path,
-  pattern,
+  pearl,
   PINK,
   place,
+  polygon,
   posy,
   puffPath,
-  rect,
   scatter,
-  blossom,
-  SKY,
   sky,
+  SKY,
   slab,
+  times,
   tint,
   treeLine,
   tube,
   VIOLET,
   WOOD,
-  ball,
-  polygon,
-  pearl,
-  times,
 } from "#kit";
 import { PHOTO_BOARD, PHOTO_BUTTONS, PHOTO_SHAPES, photoFrame } from "../common/dialogs/photo.js";
 
@@ -92,16 +92,11 @@ const blossomTree = place(centerX, 0, [
   line("M-22 560Q-14 500-20 470M26 380Q20 340 22 310M24 570Q22 540 26 515", darken(WOOD[1], 0.15), 4, { opacity: 0.5 }),
   heart(0, 440, 24, CREAM),
   crownOf(CHERRY, -10, -24),
-  scatter("album", 70, [-640, 0, 1280, 230], (random) => blossom(0, 0, random.between(8, 14), ["#ffffff", "#ffe3f1"])),
+  scatter("album", 70, [-640, 0, 1280, 230], (random) => blossom(0, 0, random.between(8, 14), IVORY)),
   fairyLights([-610, 250], [-180, 262], 40),
   fairyLights([180, 262], [610, 250], 40),
 ]);
 
-const gingham = pattern(56, 56, [
-  rect(0, 0, 56, 56, "#fff"),
-  rect(0, 0, 28, 56, LILAC[1], { opacity: 0.35 }),
-  rect(0, 0, 56, 28, LILAC[1], { opacity: 0.35 }),
-]);
 const clothShape = polygon(
   [
     [-500, 588],
@@ -113,7 +108,7 @@ const clothShape = polygon(
 );
 const picnicCloth = place(centerX, 0, [
   place(0, 6, path(clothShape, INK, { opacity: 0.15 })),
-  path(clothShape, gingham, { stroke: "#fff", strokeWidth: 12 }),
+  path(clothShape, gingham(LILAC[1], 28, 0.35), { stroke: "#fff", strokeWidth: 12 }),
   times(41, (i) => circle(i * 24 - 480, 584, 13, "#fff")),
 ]);
 

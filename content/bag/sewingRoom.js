@@ -1,22 +1,28 @@
-// The room in which the bags are made: a work table before a sunny window, and a felt board for the loose pieces.
+// The room in which the bags are made: a work table before a quilted alcove, and a felt board for the loose pieces.
 import { SCREEN } from "#pack";
 import {
+  archPath,
   archWindow,
+  ball,
   BLUSH,
+  bow,
   bunting,
   circle,
   contactShadow,
-  curtains,
+  CREAM,
   darken,
   ellipse,
   flower,
   GOLD,
+  heart,
   heartPath,
   INK,
-  LILAC,
+  IVORY,
   lighten,
   line,
+  linear,
   MINT,
+  mirrored,
   motes,
   ORANGE,
   path,
@@ -25,17 +31,21 @@ import {
   petalPath,
   PINK,
   place,
+  polar,
+  radial,
   rug,
   scatter,
   shelf,
+  shine,
+  SILVER,
   SKY,
   slab,
   soft,
   tabletop,
   times,
   tube,
-  VIOLET,
   vignette,
+  VIOLET,
   wall,
   WOOD,
 } from "#kit";
@@ -89,18 +99,53 @@ const loosePetal = (random) =>
     scale: [1, 0.7],
   });
 
+/** Deep and plain, so that any bag, and the white outline of its handle, stands out against it. */
+function alcove(x) {
+  const arch = archPath(690, TABLE_Y + 20);
+  const quilting = pattern(72, 72, [
+    line("M0 36L36 0L72 36L36 72Z", "#fff", 2, { strokeDasharray: "6 6" }),
+    circle(36, 36, 3.5, "#fff"),
+  ]);
+  const frill = times(37, (index) => polar(350, index * 5 - 90)).map(([across, up]) =>
+    circle(across, up - 250, 19, "#fff"),
+  );
+  return place(x, TABLE_Y + 40, [
+    [frill, mirrored(times(8, (index) => circle(350, index * 31 - 219, 19, "#fff")))],
+    path(arch, radial(["#8fe3d6", "#3fb0b8", "#2f8fae"], { at: [0.5, 0.62], radius: 0.7 })),
+    path(arch, quilting, { opacity: 0.22 }),
+    line(arch, PINK[0], 16),
+    line(arch, "#fff", 3, { strokeDasharray: "10 10" }),
+    [-52, 52].map((degrees) => place(0, -250, place(0, 0, bow(0, -346, 84), { rotate: degrees }))),
+  ]);
+}
+
+const sewingMachine = (x, y) =>
+  place(x, y, [
+    contactShadow(0, 0, 230),
+    line("M-66-60V-22", SILVER[1], 5),
+    spool(40, -146, 40, SKY),
+    slab(104, -108, 20, 70, 9, tube(GOLD)),
+    path(
+      "M-90-62V-122Q-90-148-62-148H66Q96-148 96-118V-16H38V-82Q38-100 18-100H-26Q-42-100-42-84V-62Q-66-52-90-62Z",
+      ball(PINK),
+    ),
+    line("M40-170L-66-152V-60", SKY[1], 1.5),
+    [heart(66, -64, 15, IVORY), shine(-54, -132, 40, -6, 0.6)],
+    slab(0, -10, 230, 22, 9, linear(CREAM)),
+  ]);
+
 export const sewingRoom = [
-  wall(TABLE_Y + 20, ["#effcf4", "#b5e8d6"], { paper: "flowers", panelling: 110 }),
-  archWindow(630, 450, 500, 380, { time: "day" }),
-  curtains(630, 34, 640, 470, ["#ffe9c9", "#ffbd9b"]),
+  wall(TABLE_Y + 20, ["#fff6e3", "#ffd3b8"], { paper: "flowers", panelling: 110 }),
+  archWindow(1420, 400, 190, 270),
+  alcove(622),
   bunting(
     [SCREEN.left, 40],
-    [300, 60],
+    [330, 20],
     46,
     THREADS.map((tone) => lighten(tone[0], 0.1)),
   ),
   bunting(
-    [960, 60],
+    [920, 20],
     [SCREEN.right, 40],
     46,
     THREADS.map((tone) => lighten(tone[0], 0.1)),
@@ -108,15 +153,14 @@ export const sewingRoom = [
   spoolShelf(130, 250, 0),
   clothBolts(130, 410),
   spoolShelf(-150, 330, 3),
-  spoolShelf(1100, 290, 4),
-  spoolShelf(1370, 410, 2),
-  clothBolts(1390, 250),
+  spoolShelf(1140, 250, 4),
+  clothBolts(1140, 410),
   tabletop(TABLE_Y, ["#fbe0bb", "#e0aa78"], { wooden: true }),
-  rug(630, 684, 720, LILAC),
-  ellipse(626, 698, 250, 34, soft(darken(LILAC[1], 0.4), 0.4)),
+  rug(630, 684, 720, ["#fffdf5", "#ffe9a8"]),
+  ellipse(626, 698, 250, 34, soft(darken(WOOD[1], 0.4), 0.4)),
   scatter("petals", 26, [SCREEN.left, 610, SCREEN.box[2], 150], loosePetal),
   vase(40, 640, SKY),
-  vase(1470, 650, GOLD),
+  sewingMachine(1400, 640),
   vase(1080, 640, PINK),
   pincushion(222, 716, 104),
   spool(110, 742, 96, VIOLET),

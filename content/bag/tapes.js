@@ -6,8 +6,9 @@ import {
   darken,
   GOLD,
   heart,
-  LEAF,
+  IVORY,
   leaf,
+  LEAF,
   lighten,
   line,
   path,
@@ -88,10 +89,7 @@ export const TRIMS = {
     satin(course, tone, 38),
     threaded(course, 44, () => pearl(0, 0, 7)),
   ],
-  hearts: (course, tone) => [
-    satin(course, tone, 46),
-    threaded(course, 48, () => heart(0, 0, 14, ["#ffffff", "#ffe3f1"])),
-  ],
+  hearts: (course, tone) => [satin(course, tone, 46), threaded(course, 48, () => heart(0, 0, 14, IVORY))],
   pearls: (course, tone) => [
     satin(course, tone, 42),
     threaded(course, 32, (index) => pearl(0, 0, index % 2 ? 11 : 16)),
@@ -101,7 +99,7 @@ export const TRIMS = {
     twisted(course, tone, 32),
   ],
   pompoms: (course, tone) => [
-    threaded(course, 42, (index) => pearl(0, 30, 15, index % 2 ? ["#ffffff", "#ffe3f1"] : lighten(tone, 0.2))),
+    threaded(course, 42, (index) => pearl(0, 30, 15, index % 2 ? IVORY : lighten(tone, 0.2))),
     satin(course, tone, 40),
     line(pathAlong(course), "#fff", 4, { strokeDasharray: "12 12" }),
   ],

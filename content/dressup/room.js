@@ -1,7 +1,7 @@
 // The dressing room: a tower chamber whose great window opens on the valley, with a stage in front of it.
 import { SCREEN } from "#pack";
 import * as kit from "#kit";
-import { CHERRY, GOLD, GRASS, INK, LILAC, MINT, PINK, SNOW, VIOLET } from "#kit";
+import { CHERRY, GOLD, GRASS, INK, IVORY, LILAC, MINT, PINK, SNOW, VIOLET } from "#kit";
 import { cabinet, chandelier, column, gilt, hatBoxes, kitten, pouf, roseVase, vanity } from "./furniture.js";
 
 const { archPath, archWindow, bow, clipped, cloud, curtains, ellipse, floor, garland, glow, hills, line, linear } = kit;
@@ -46,9 +46,7 @@ function greatWindow() {
 
 const drapes = [
   place(MIDDLE, 10, curtains(0, 0, 920, 556, PINK), { scale: [0.64, 1] }),
-  [-1, 1].map((side) =>
-    garland([MIDDLE, 30], [MIDDLE + side * 296, 30], 26, [["#ffffff", "#ffe3f1"], ["#ffe3f1", "#ff9cc8"], GOLD]),
-  ),
+  [-1, 1].map((side) => garland([MIDDLE, 30], [MIDDLE + side * 296, 30], 26, [IVORY, ["#ffe3f1", "#ff9cc8"], GOLD])),
   mirrored(bow(MIDDLE - 276, 356, 56, GOLD), MIDDLE),
 ];
 

@@ -2,7 +2,6 @@
 
 import {
   ball,
-  blossom,
   BLUSH,
   bow,
   bush,
@@ -14,10 +13,46 @@ import {
   contactShadow,
   darken,
   ellipse,
+  fairyLights,
+  flowerBed,
+  flowerField,
+  glow,
+  GOLD,
+  GRASS,
+  heart,
+  heartPath,
+  hills,
+  INK,
+  leaf,
+  LEAF,
+  lighten,
+  line,
+  linear,
+  MINT,
+  motes,
+  path,
+  pearl,
+  PINK,
+  place,
+  rect,
+  rose,
+  scallops,
+  scatter,
+  seeded,
+  shine,
+  sky,
+  SKY,
+  slab,
+  SNOW,
+  sun,
+  times,
+  tint,
+  tree,
+  treeLine,
+  tube,
+  VIOLET,
+  wisteria,
 } from "#kit";
-import { fairyLights, flowerBed, flowerField, glow, GOLD, GRASS, heart, heartPath, hills, INK, LEAF, leaf } from "#kit";
-import { lighten, line, linear, MINT, motes, path, pearl, PINK, place, rect, rose, scallops, scatter } from "#kit";
-import { CREAM, seeded, shine, SKY, sky, slab, SNOW, sun, times, tint, tree, treeLine, tube, VIOLET } from "#kit";
 import { SCREEN } from "#pack";
 
 /** Each place at the table has an x, where its chair and its plate stand. */
@@ -50,20 +85,6 @@ const lawn = [
   tree(1470, 470, 400, far(CHERRY, 0.1), { blossoms: SNOW }),
   [90, 1300].map((x) => bush(x, 470, 220, far(GRASS, 0.1), { blossoms: PINK })),
 ];
-
-function wisteria(x, y, length, tone) {
-  const random = seeded(x);
-  const count = Math.round(length / 3.6);
-  const sway = random.between(-9, 9);
-  const floret = (i) => {
-    const t = i / count;
-    const across = ((i % 3) - 1) * 17 * (1 - t * t) + random.between(-4, 4);
-    const petals = lighten(tone, 0.45 * (1 - t) * random.next());
-    const size = 10.5 - 5 * t;
-    return blossom(x + across + sway * t * t, y + t * length, size, petals, { heart: CREAM, rotate: 47 * i });
-  };
-  return times(count, floret).reverse();
-}
 
 function post(x) {
   const twine = times(9, (i) => [x + (i % 2 ? 12 : -12), 110 + 50 * i]);

@@ -9,13 +9,22 @@ import {
   ellipse,
   GOLD,
   heart,
+  IVORY,
   leaf,
   line,
   linear,
   pad,
   path,
+  PINK,
+  place,
+  prop,
+  RED,
+  shine,
+  sparkle,
+  times,
+  tube,
+  VIOLET,
 } from "#kit";
-import { PINK, place, prop, RED, shine, sparkle, times, tube, VIOLET } from "#kit";
 import { picture } from "#pack";
 
 const FRUIT = ["red-apple", "pear", "peach", "tangerine", "strawberry", "grapes"];
@@ -57,7 +66,7 @@ const flowerPotion = [
   line("M11-37L16-53", "#58b6f2", 7),
   path(BOWL, "none", { stroke: "#c9a8ff", strokeWidth: 2.5 }),
   ellipse(0, -48, 52, 7, "none", { stroke: "#c9a8ff", strokeWidth: 2.5 }),
-  heart(0, -12, 12, ["#ffffff", "#ffe3f1"]),
+  heart(0, -12, 12, IVORY),
   [
     [-22, -6, 3],
     [24, -20, 4],

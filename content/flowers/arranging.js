@@ -15,13 +15,15 @@ import {
   place,
   polar,
   slab,
+  spot,
   times,
   tube,
   WOOD,
 } from "#kit";
+import { onlooker } from "../common/onlookers.js";
 import { MOUTH, pot, potFront } from "../kitchen/pot.js";
-import { art, bloom, bloomMiddle, BLOOMS, FOLDER, petal, petalLayer, POT_TONE, spot } from "./common.js";
-import { greenhouse } from "./greenhouse.js";
+import { art, bloom, bloomMiddle, BLOOMS, FOLDER, petal, petalLayer, POT_TONE } from "./common.js";
+import { greenhouse, WALL_TOP } from "./greenhouse.js";
 
 // Points of the scene drawing. The game has the flowers burst in the middle, and the basket pour at `POURING`.
 const MIDDLE = [SCREEN.centerX, SCREEN.height / 2];
@@ -150,6 +152,7 @@ const flower = (kind, index) =>
 
 export default layout("game/json/p008_hitflower002.json", [
   sprite("bg001", backdrop(`${FOLDER}/bg002.jpg`, greenhouse)),
+  onlooker("snail", WALL_TOP, { scale: 0.85, facingLeft: true }),
   sprite(
     "pot",
     art("emptypot", place(...POT, [contactShadow(0, 204, 340, 0.5), pot(POT_TONE)])),

@@ -6,7 +6,6 @@ import {
   blossom,
   circle,
   darken,
-  flipY,
   GOLD,
   lighten,
   line,
@@ -24,8 +23,6 @@ export const FOLDER = "game/03_minigame/p008";
 export const POT_TONE = ["#8fd8ff", "#4a92e8"];
 
 export const art = (name, drawing, options) => picture(`${FOLDER}/${name}.png`, drawing, options);
-/** A node's place, from a point of the scene drawing and an offset. */
-export const spot = ([x, y], [dx, dy] = [0, 0]) => ({ sceneAt: [x + dx, flipY(y + dy)] });
 
 /** Each has an outer and an inner ring of `count` petals, `width` wide at a length of 100. */
 export const BLOOMS = [

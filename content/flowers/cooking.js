@@ -1,9 +1,9 @@
 // The third scene: the flowers are cooked with sugar and dew.
 import { actor, backdrop, emitter, layer, layout, marker, SCREEN, sprite } from "#pack";
-import { blossom, heart, MINT, place, prop, SKY, sparkle, star, times } from "#kit";
+import { blossom, heart, IVORY, MINT, place, prop, SKY, sparkle, spot, star, times } from "#kit";
 import { FIRE, fireplace, mixture, pot, potFront, stirringMark, sugarHeap } from "../kitchen/pot.js";
 import { jar, POURING_SPOT, sugarBowl, wand, WAND_BOX } from "../kitchen/vessels.js";
-import { art, bloom, BLOOMS, FOLDER, petal, petalLayer, POT_TONE, spot } from "./common.js";
+import { art, bloom, BLOOMS, FOLDER, petal, petalLayer, POT_TONE } from "./common.js";
 import { wisteriaTerrace } from "./terrace.js";
 
 const POT = [620, 430];
@@ -12,13 +12,12 @@ const TOOL_HOME = [1050, 440];
 const JAR_LIFT = 30;
 const PASS_SECONDS = 2;
 
-const WHITE = ["#ffffff", "#ffe3f1"];
 const floatingPetal = (kind, index) => place(0, 0, place(0, 17, petal(kind, 34)), { rotate: 60 + index * 100 });
 const BREWS = [
   { tone: ["#dcf7ff", "#7fd3f7"], bits: times(4, (index) => bloom(BLOOMS[index % 3], 0, 0, 26)) },
-  { tone: ["#d8ccff", "#9a80f5"], bits: [...BLOOMS.map(floatingPetal), blossom(0, 0, 16, WHITE)] },
-  { tone: ["#f0b8ff", "#c85ce8"], bits: [blossom(0, 0, 16, WHITE), sparkle(0, 0, 13)] },
-  { tone: ["#ffb3d9", "#f0509f"], bits: [heart(0, 0, 14, WHITE), star(0, 0, 14)] },
+  { tone: ["#d8ccff", "#9a80f5"], bits: [...BLOOMS.map(floatingPetal), blossom(0, 0, 16, IVORY)] },
+  { tone: ["#f0b8ff", "#c85ce8"], bits: [blossom(0, 0, 16, IVORY), sparkle(0, 0, 13)] },
+  { tone: ["#ffb3d9", "#f0509f"], bits: [heart(0, 0, 14, IVORY), star(0, 0, 14)] },
 ];
 
 const atPot = (name, file, drawing, options) =>
@@ -30,7 +29,7 @@ const vessel = (name, body) =>
 const stones = fireplace(FOLDER, ...POT, { hidden: true });
 
 export default layout("game/json/p008_hitflower003.json", [
-  sprite("bg001", backdrop(`${FOLDER}/bg003.jpg`, wisteriaTerrace)),
+  sprite("bg001", backdrop(`${FOLDER}/bg003.jpg`, wisteriaTerrace([TOOL_HOME[0], TOOL_HOME[1] + 90]))),
   stones.behind,
   atPot("potCover", "pot", pot(POT_TONE)),
   atPot("flower", "petals", times(3, (level) => petalLayer(level)).reverse()),

@@ -21,7 +21,7 @@ import {
   heart,
   hills,
   INK,
-  leaf,
+  IVORY,
   LEAF,
   lighten,
   line,
@@ -33,9 +33,8 @@ import {
   PINK,
   place,
   polar,
-  prop,
   puffPath,
-  rose,
+  roseArch,
   scallops,
   scatter,
   sky,
@@ -54,7 +53,6 @@ import {
 /** The bed is a part of a disc round this point, far below the screen. */
 const HUB = [702, 1400];
 const RIM_RADIUS = 1000;
-const WHITE = ["#ffffff", "#ffe3f1"];
 const POT_TONES = [SKY, GOLD, VIOLET, ["#ffc9a8", "#f58a6a"], MINT];
 
 export const HOLE_ANGLES = times(5, (index) => (index - 2) * 9.8);
@@ -74,7 +72,7 @@ const potFront = (tone) => [
   path("M-77-8A77 16 0 0 0 77-8V22A77 17 0 0 1-77 22Z", tube(lighten(tone, 0.12))),
   line("M-75-6A77 16 0 0 0 75-6", "#fff", 4, { opacity: 0.8 }),
   times(5, (index) => circle((index - 2) * 28, 24 - (index - 2) ** 2 * 2, 4.5, "#fff", { opacity: 0.85 })),
-  heart(0, 78, 17, WHITE),
+  heart(0, 78, 17, IVORY),
 ];
 
 /** Where a terrace of the bed begins: an arc that drops to the ground at both ends. */
@@ -96,7 +94,7 @@ function terrace(depth, reach, tone, plant) {
 }
 
 const sprig = (tone) => (index) =>
-  blossom(0, 0, 11 + ((index * 7) % 4), index % 3 ? tone : WHITE, { rotate: index * 31 });
+  blossom(0, 0, 11 + ((index * 7) % 4), index % 3 ? tone : IVORY, { rotate: index * 31 });
 
 /** All of the bed that lies in front of the buds. */
 export const bedFront = [
@@ -117,18 +115,6 @@ function topiary(x, y, height, haze) {
   const crown = (top, radius) => place(0, top, path(puffPath(radius, radius, 13, top), ball(far(LEAF, haze))));
   const drawing = [slab(0, -70, 9, 140, 4, far(WOOD, haze)), crown(-74, 46), crown(-140, 33), crown(-186, 21)];
   return place(x, y, drawing, { scale: height / 200 });
-}
-
-function roseArch(x, y, scale) {
-  const along = (index) => (index < 5 ? [-110, -index * 52] : index > 13 ? [110, (index - 18) * 52] : null);
-  const point = (index) => along(index) ?? polar(110, (index - 9) * 20).map((value, axis) => value - axis * 236);
-  const drawing = [
-    line("M-110 0V-236a110 110 0 0 1 220 0V0", "#fff", 30),
-    line("M-110 0V-236a110 110 0 0 1 220 0V0", "#ddd5f7", 16, { strokeDasharray: "14 8", strokeLinecap: "butt" }),
-    times(19, (index) => place(...point(index), [leaf(0, 0, 40, index * 67), leaf(0, 0, 36, index * 67 + 150)])),
-    times(19, (index) => place(...point(index), index % 2 ? blossom(6, 0, 13, WHITE) : rose(0, 0, 20, PINK))),
-  ];
-  return place(x, y, drawing, { scale });
 }
 
 const hedge = `M${SCREEN.left} 620V470${scallops(SCREEN.box[2], 28, -18)}V620Z`;
@@ -153,15 +139,14 @@ export const castleGarden = [
   path(hedge, linear(far(LEAF, 0.25))),
   clipped(
     path(hedge, "#000"),
-    scatter("hedge", 110, [SCREEN.left, 465, SCREEN.box[2], 90], () => blossom(0, 0, 6, WHITE)),
+    scatter("hedge", 110, [SCREEN.left, 465, SCREEN.box[2], 90], () => blossom(0, 0, 6, IVORY)),
   ),
   hills(575, ["#b9ec88", "#62c26e"], { swell: 6 }),
   [fence(-200, 220, 590, 70), fence(1220, 1570, 590, 70)],
   flowerField([SCREEN.left, 600, SCREEN.box[2], 165], 90),
-  roseArch(10, 640, 1),
-  tree(1540, 620, 500, CHERRY, { blossoms: WHITE }),
+  roseArch(10, 640),
+  tree(1540, 620, 500, CHERRY, { blossoms: IVORY }),
   bush(1340, 660, 210, GRASS, { blossoms: PINK }),
-  prop("butterfly", 90, 235, 48, { rotate: 20 }),
   nearCorners(),
   motes([SCREEN.left, 200, SCREEN.box[2], 300], 16),
   HOLE_ANGLES.map((degrees, index) => standing(degrees, 0, potBack(POT_TONES[index]))),

@@ -1,115 +1,161 @@
 // The glasshouse in which the flowers are put into the pot.
 import { SCREEN } from "#pack";
 import {
-  archPath,
-  around,
   blossom,
+  bush,
   CHERRY,
+  CLAY,
   cloud,
   contactShadow,
-  ellipse,
+  CREAM,
   fade,
-  flower,
+  floor,
+  flowerpot,
   frond,
   GOLD,
   GRASS,
   hills,
   INK,
+  IVORY,
+  ivy,
   leaf,
   LEAF,
   line,
   linear,
   MINT,
+  mirrored,
   motes,
+  nosegay,
   path,
+  pattern,
   PINK,
   place,
   polar,
   rect,
   rug,
   scatter,
-  shine,
   sky,
   SKY,
   slab,
-  tabletop,
   times,
   tint,
-  tree,
   treeLine,
   tube,
-  veil,
   VIOLET,
+  wateringCan,
+  WOOD,
 } from "#kit";
 import { BLOOMS, petal } from "./common.js";
 
-const SILL = 440;
-const BENCH = 530;
-const BAY = 340;
-const CLAY = ["#ffc9a8", "#ee8f70"];
-const bays = (draw) => times(7, (index) => place(SCREEN.centerX + (index - 3) * BAY, SILL, draw(index)));
-const far = (tone, amount) => tint(tone, "#e4f8f6", amount);
+const { left: LEFT, centerX: MIDDLE } = SCREEN;
+const WIDTH = SCREEN.box[2];
+const [SILL, FLOOR] = [470, 560];
+/** The great window, before whose plain sky the three flowers hover: half its width, and the y of its round top's middle. */
+const [VAULT, SPRING] = [450, 440];
+const IRON = ["#6fd6c4", "#2b9c9c"];
+const SHADE = ["#4fc48f", "#1f7f7a"];
+const far = (tone, amount) => tint(tone, "#d6f1ff", amount);
 
 const outside = [
-  sky(["#86d3f7", "#c2efff", "#effcf6"], SILL),
-  [60, 540, 900, 1380].map((x, index) => cloud(x, 170 + (index % 2) * 70, 220, { opacity: 0.8 })),
-  hills(370, far(MINT, 0.4), { depth: 100 }),
-  treeLine(415, far(LEAF, 0.45), { size: 30 }),
-  [-60, 1420].map((x) => tree(x, 470, 330, far(CHERRY, 0.45))),
-  hills(425, far(GRASS, 0.3), { swell: 8 }),
-  veil(0.16),
+  sky(["#3f9ff0", "#7cc9fb", "#d6f1ff"], SILL),
+  [
+    [40, 150, 220],
+    [520, 350, 170],
+    [860, 360, 150],
+    [1340, 170, 220],
+  ].map((at) => cloud(...at, { opacity: 0.6 })),
+  hills(436, far(MINT, 0.4), { depth: 80, swell: 18 }),
+  treeLine(466, far(CHERRY, 0.25), { size: 26 }),
 ];
 
+const onVault = (radius, degrees) => polar(radius, degrees).map((value, axis) => value + [MIDDLE, SPRING][axis]);
+const vault = (radius) => `M${MIDDLE - radius} ${SILL}V${SPRING}a${radius} ${radius} 0 0 1 ${2 * radius} 0V${SILL}`;
+const girder = (data, width) => [
+  line(data, IRON[1], width),
+  line(data, IRON[0], width * 0.6),
+  line(data, "#fff", 2, { opacity: 0.6 }),
+];
+
+/** Rings of tinted panes, which spread from the great window to the edges. */
 function glazing() {
-  const arch = archPath(BAY - 30, SILL - 30);
-  const spring = (BAY - 30) / 2 - (SILL - 30);
-  const spokes = [-45, 0, 45].map((degrees) => `M${polar(56, degrees)}L${polar(155, degrees)}`).join("");
+  const panes = (inner, outer, shift) =>
+    times(14, (index) => {
+      const [from, to] = [index * 15 - 105, index * 15 - 90];
+      const outline = `M${onVault(inner, from)}L${onVault(outer, from)}A${outer} ${outer} 0 0 1 ${onVault(outer, to)}
+        L${onVault(inner, to)}A${inner} ${inner} 0 0 0 ${onVault(inner, from)}Z`;
+      const glass = ["#ffd0e6", "#fff6c9", "#d0fbe8", "#ead9ff"][(index + shift) % 4];
+      return path(outline, glass, { fillOpacity: 0.88, stroke: IRON[1], strokeWidth: 7 });
+    });
+  const spokes = times(7, (index) => `M${onVault(120, index * 30 - 90)}L${onVault(VAULT, index * 30 - 90)}`);
   return [
-    path(`M${-BAY / 2 - 1} 0V${-SILL}H${BAY / 2 + 1}V0Z${arch}`, "#a9e6d6", { fillRule: "evenodd" }),
-    path("M-150-60L40-330h46L-150 0Z", "#fff", { opacity: 0.16 }),
-    place(
-      0,
-      spring,
-      line(`${spokes}M-56 0a56 56 0 0 1 112 0M-155 0H155M-56 0V255M56 0V255`, "#fff", 5, { opacity: 0.7 }),
-    ),
-    line(arch, "#7fcdbd", 17),
-    line(arch, "#fff", 11),
+    line([...spokes, vault(120), vault(300)].join(""), "#fff", 4, { opacity: 0.45 }),
+    [panes(VAULT, 560, 0), panes(560, 740, 2), panes(740, 1040, 1)],
+    [girder(vault(740), 16), girder(vault(560), 14), girder(vault(VAULT), 26)],
   ];
 }
 
-const clayPot = (tone = CLAY) => [
-  contactShadow(0, 0, 80),
-  path("M-34-52H34L26-2Q0 5-26-2Z", tube(tone)),
-  slab(0, -54, 80, 18, 7, tube(tone)),
-];
+const climbingRoses = times(31, (index) => {
+  const at = onVault(VAULT + 10 + (index % 2) * 12, index * 6 - 90);
+  return [
+    [0, 120, 240].map((turn) => leaf(...at, 36, index * 53 + turn, turn ? LEAF : SHADE)),
+    index % 3 === 0 && blossom(...at, 12, IVORY),
+  ];
+});
 
-function potted(x, y, scale, kind, tone, potTone) {
-  const stems = [-20, 20, 0].map((lean) => flower(lean * 0.7, -54, lean ? 84 : 108, tone, { kind, lean }));
-  return place(x, y, [stems, clayPot(potTone)], { scale });
-}
-
-function hangingPlant(x, drop, tone) {
-  const vine = (left, count) =>
-    times(count, (index) => leaf(left + Math.sin(index) * 4, index * 17, 27, index % 2 ? 130 : -130));
-  return place(x, drop, [
+const hangingBasket = (x, drop, tone) =>
+  place(x, drop, [
     line(`M-48 0L0-90L48 0M0-90V${-drop}`, "#e0b070", 3),
     times(9, (index) => leaf((index - 4) * 9, 4, 54, (index - 4) * 21)),
     path("M-54 0H54C52 62-52 62-54 0Z", tube(CLAY)),
-    [vine(-50, 7), vine(-20, 3), vine(46, 5)],
+    [ivy(-50, 0, 110), ivy(46, 0, 80)],
     scatter(x, 7, [-50, -34, 100, 36], () => blossom(0, 0, 14, tone)),
   ]);
-}
 
-const wateringCan = [
-  contactShadow(0, 0, 170),
-  line("M46-92C116-110 116-20 52-26", "#e87bb0", 12),
-  path("M-48-22L-122-108L-110-118L-46-62Z", PINK),
-  place(-120, -117, ellipse(0, 0, 24, 11, GOLD), { rotate: -42 }),
-  path("M-48-108H48L58-6Q0 8-58-6Z", tube(PINK)),
-  ellipse(0, -108, 48, 10, "#c9508f", { stroke: "#ffd0e6", strokeWidth: 4 }),
-  blossom(0, -50, 24, ["#ffffff", "#ffe3f1"]),
-  shine(-34, -70, 36, -84, 0.5),
+const fern = (length, tone) =>
+  [-50, -26, 24, 0].map((rotate) => frond(0, 0, length * (1 - Math.abs(rotate) / 200), rotate, tone));
+
+/** The bed that runs along under the glass, and its low wall. */
+const border = [
+  mirrored([place(-150, SILL + 30, fern(400, SHADE)), place(90, SILL + 30, fern(300, SHADE))], MIDDLE),
+  times(13, (index) => bush(LEFT + index * 150, SILL + 34, 190, SHADE, { blossoms: index % 2 ? IVORY : undefined })),
+  rect(LEFT, SILL + 26, WIDTH, FLOOR - SILL - 26, "#e8a28f"),
+  rect(
+    LEFT,
+    SILL + 26,
+    WIDTH,
+    FLOOR - SILL - 26,
+    pattern(
+      76,
+      44,
+      [
+        [38, 11],
+        [0, 33],
+        [76, 33],
+      ].map((at) => slab(...at, 71, 18, 4, "#ffcdb5")),
+    ),
+  ),
+  rect(LEFT, SILL + 36, WIDTH, 18, fade(INK, 0.22, 0)),
+  rect(LEFT, SILL + 22, WIDTH, 15, linear(CREAM)),
+  [-90, 150, 370, 990, 1210, 1460].map((x, index) => ivy(x, SILL + 20, 44 + (index % 2) * 20)),
 ];
+
+/** Two steps of potted flowers. */
+const plantStand = (x, y, tones) =>
+  place(x, y, [
+    contactShadow(0, 0, 230),
+    mirrored([line("M100 0L76-130", WOOD[1], 10)]),
+    [slab(0, -130, 190, 14, 6, WOOD), slab(0, -30, 240, 14, 6, WOOD)],
+    [flowerpot(-46, -136, 0.8, nosegay("tulip", tones[0])), flowerpot(46, -136, 0.8, nosegay("lupin", tones[1]), SKY)],
+    [-70, 0, 70].map((left, index) =>
+      flowerpot(
+        left,
+        -36,
+        0.66,
+        bush(0, 6, 90, GRASS, { seed: left, blossoms: tones[index % 2] }),
+        [MINT, CLAY, VIOLET][index],
+      ),
+    ),
+  ]);
 
 const strayPetal = (random, index) =>
   place(0, 0, place(0, 0, petal(BLOOMS[index % 3], 26), { rotate: random.between(0, 360) }), {
@@ -119,23 +165,18 @@ const strayPetal = (random, index) =>
 
 export const greenhouse = [
   outside,
-  bays(glazing),
-  bays(() => place(BAY / 2, -392, [around(4, leaf(0, 0, 40, 0, MINT), 45), blossom(0, 0, 22, ["#ffffff", "#dff7ef"])])),
-  rect(SCREEN.left, SILL, SCREEN.box[2], BENCH - SILL, linear(["#b8ecde", "#86d2c1"])),
-  bays(() => slab(0, 56, BAY - 50, 46, 10, "#fff", { fillOpacity: 0.2, stroke: "#fff", strokeWidth: 3 })),
-  rect(SCREEN.left, SILL + 14, SCREEN.box[2], 16, fade(INK, 0.15, 0)),
-  rect(SCREEN.left, SILL - 2, SCREEN.box[2], 16, linear(["#ffffff", "#e3f3f0"])),
-  tabletop(BENCH, ["#ffe6c4", "#e6b27f"], { wooden: true }),
-  rug(SCREEN.centerX, 684, 620, ["#fff1f8", "#ffbfdf"]),
-  scatter("strays", 22, [SCREEN.left, 600, SCREEN.box[2], 160], strayPetal),
-  [hangingPlant(2, 200, GOLD), hangingPlant(1362, 200, VIOLET)],
-  [frond(-150, 560, 330, -8), frond(-120, 560, 260, 26), frond(1500, 560, 330, -24), frond(1530, 560, 280, 8)],
-  [place(-135, 610, clayPot(SKY), { scale: 1.5 }), place(1515, 610, clayPot(GOLD), { scale: 1.5 })],
-  potted(60, 600, 1.15, "tulip", PINK),
-  potted(1290, 590, 1.1, "lupin", VIOLET),
-  potted(320, 590, 0.8, "daisy", ["#ffffff", "#ffe3f1"], MINT),
-  potted(240, 735, 1.1, "rose", PINK, VIOLET),
-  place(1095, 700, wateringCan, { scale: 0.9 }),
-  potted(1390, 740, 1.25, "daisy", GOLD, SKY),
-  motes([SCREEN.left, 80, SCREEN.box[2], 380], 18),
+  glazing(),
+  climbingRoses,
+  floor(FLOOR, ["#ffe0c9", "#f0b9a5"], { tiles: true }),
+  border,
+  rug(MIDDLE, 688, 600, ["#fff1f8", "#ff9cc8"]),
+  scatter("strays", 22, [LEFT, 600, WIDTH, 160], strayPetal),
+  [hangingBasket(20, 190, GOLD), hangingBasket(1342, 190, PINK)],
+  [plantStand(10, 690, [PINK, VIOLET]), plantStand(1370, 690, [GOLD, PINK])],
+  flowerpot(270, 720, 1.15, nosegay("daisy", IVORY), VIOLET),
+  wateringCan(1110, 724, 104),
+  motes([LEFT, 80, WIDTH, 380], 14),
 ];
+
+/** Where the snail sits, on the low wall. */
+export const WALL_TOP = [1040, SILL + 24];

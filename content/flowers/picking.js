@@ -9,22 +9,24 @@ import {
   GOLD,
   GRASS,
   INK,
+  IVORY,
   leaf,
   line,
   linear,
-  path,
   pad,
+  path,
   PINK,
   place,
   RED,
   roundButton,
   SIGNS,
   slab,
+  spot,
   times,
   VIOLET,
 } from "#kit";
 import { badBud, BOWL_BOX, bowlBack, bowlFront, BUD_BOX, goodBud, goodHead } from "./buds.js";
-import { art, bloom, BLOOMS, FOLDER, spot } from "./common.js";
+import { art, bloom, BLOOMS, FOLDER } from "./common.js";
 import { bedFront, castleGarden, HOLE_ANGLES, onBed } from "./garden.js";
 
 const BOWL = [702, 636];
@@ -72,7 +74,7 @@ const fill = art(
   [
     capsule(0, linear(PINK)),
     slab(0, -10, BAR_WIDTH - 24, 12, 6, fade("#fff", 0.6, 0.1)),
-    times(10, (index) => blossom(tenth(index + 0.5), 0, 13, ["#ffffff", "#ffe3f1"])),
+    times(10, (index) => blossom(tenth(index + 0.5), 0, 13, IVORY)),
   ],
   { size: [BAR_WIDTH, BAR_HEIGHT] },
 );

@@ -1,8 +1,48 @@
 // High in the cherry tree at sunrise, where the cocoon hangs and the butterfly sets out.
-import { actor, backdrop, bezierPaths, emitter, layout, SCREEN, sprite } from "#pack";
-import { ball, blossom, castle, CHERRY, cloud, ellipse, flipY, flowerBed, GRASS, hills, leaf, line } from "#kit";
-import { linear, MINT, motes, mountains, nearCorners, path, place, pond, puffPath, rays, scatter, seeded } from "#kit";
-import { sky, sun, times, tint, treeLine } from "#kit";
+import { actor, backdrop, bezierPaths, emitter, layout, picture, SCREEN, sprite } from "#pack";
+import {
+  ball,
+  blossom,
+  castle,
+  CHERRY,
+  clipped,
+  cloud,
+  clump,
+  ellipse,
+  flipY,
+  flowerBed,
+  flowerField,
+  GRASS,
+  hills,
+  IVORY,
+  ivy,
+  leaf,
+  LEAF,
+  line,
+  linear,
+  MINT,
+  motes,
+  mountains,
+  nearCorners,
+  path,
+  pine,
+  PINK,
+  place,
+  rainbow,
+  scatter,
+  seeded,
+  sky,
+  slab,
+  sun,
+  times,
+  tint,
+  trail,
+  tree,
+  treeLine,
+  VIOLET,
+  WOOD,
+} from "#kit";
+import { onlooker } from "../common/onlookers.js";
 import { butterfly } from "./butterflies.js";
 import { cocoon, THREAD_TOP } from "./cocoon.js";
 import { FOLDER } from "./kinds.js";
@@ -35,16 +75,71 @@ function spray(x, y, size = 1) {
   );
 }
 
-const crown = (x, y, radius, tone) =>
-  place(x, y, [
-    path(puffPath(radius, radius * 0.62, 13, x), ball(tone)),
-    scatter(x, 7, [-radius * 0.7, -radius * 0.3, radius * 1.4, radius * 0.7], (random) =>
-      blossom(0, 0, random.between(10, 16), PETALS),
-    ),
-  ]);
+const NEST = [930, 100];
+
+const crown = (x, y, radius, tone) => [
+  [
+    [-0.55, 0.2, 0.5],
+    [0.55, 0.15, 0.4],
+    [0, 0.3, 0.25],
+    [-0.1, -0.15, 0],
+  ].map(([across, down, shadow], index) =>
+    clump([x + across * radius, y + down * radius, radius * 0.55, radius * 0.38, shadow], tone, x + index),
+  ),
+  scatter(x, 12, [x - radius * 0.85, y - radius * 0.1, radius * 1.7, radius * 0.6], (random) =>
+    blossom(0, 0, random.between(9, 15), PETALS),
+  ),
+];
+
+const nest = place(...NEST, [
+  path("M-62-18Q-56 26 0 26T62-18Q0-2-62-18Z", ["#ffe3a8", "#d9a05c"]),
+  line("M-58-12Q0 14 58-12M-48 6Q-10 20 30 12M-20 0L44 8M-66-20l22 8M66-22l-20 10", "#b9794d", 3, { opacity: 0.7 }),
+]);
+
+function balloon(x, y, scale, tone) {
+  const envelope = "M-14 52C-30 30-48 14-48-10A48 46 0 0 1 48-10C48 14 30 30 14 52Z";
+  return place(
+    x,
+    y,
+    [
+      line("M-13 52L-9 70M13 52L9 70", WOOD[1], 1.5),
+      slab(0, 76, 22, 16, 4, WOOD),
+      path(envelope, ball(tone)),
+      clipped(path(envelope), [ellipse(0, -4, 30, 60, "#fff", { opacity: 0.85 }), ellipse(0, -4, 12, 60, tone)]),
+    ],
+    { scale, opacity: 0.85 },
+  );
+}
+
+const valley = [
+  mountains(570, { height: 130, haze: AIR, seed: "dawn" }),
+  hills(565, far(MINT, 0.4), { heights: [10, 20, 6, -8, -4, 44, 24, 10], depth: 100 }),
+  castle(1060, 540, 190, { haze: 0.2, hazeColor: AIR }),
+  treeLine(606, far(CHERRY, 0.2), { size: 20, right: 520 }),
+  treeLine(590, far(LEAF, 0.4), { size: 20, left: 880 }),
+  hills(608, far(GRASS, 0.25), { swell: 12, depth: 110 }),
+  hills(672, GRASS, { heights: [30, 24, 10, -12, -12, 14, 28, 30], depth: 130 }),
+  trail(
+    [
+      [690, 574, 16],
+      [650, 598, 44],
+      [730, 630, 84],
+      [640, 690, 150],
+      [700, 780, 280],
+    ],
+    ["#fff3d6", "#6fc4f5"],
+  ),
+  line("M712 630h34M610 684h50m16 14h30M630 740h60m30 12h50", "#fff", 3, { opacity: 0.7 }),
+  [tree(470, 664, 120, CHERRY), tree(400, 656, 92, far(GRASS, 0.1)), tree(900, 668, 110, GRASS, { fruit: PINK })],
+  [tree(1330, 660, 250, CHERRY, { blossoms: IVORY }), pine(1470, 650, 200)],
+  [
+    [190, 690, 330, 76],
+    [860, 690, 560, 76],
+  ].map((box) => flowerField(box, 26)),
+];
 
 const cherryTree = [
-  [crown(-190, 170, 190, far(CHERRY, 0.2)), crown(330, -10, 200, far(CHERRY, 0.25))],
+  [crown(-190, 170, 190, CHERRY), [330, 600, 860, 1110].map((x) => crown(x, -24, 170, far(CHERRY, 0.12)))],
   path(
     "M-120 790C-50 600-40 380-90 60H70C50 130 70 170 130 150C300 80 480 112 680 116S930 96 1050 62C950 126 830 150 680 150S330 140 190 206C90 260 70 520 130 790Z",
     linear(BARK, { to: [0.5, 1] }),
@@ -72,26 +167,22 @@ const cherryTree = [
     spray(820, 112, 0.85),
     spray(170, 180),
   ],
+  ivy(-56, 110, 400),
 ];
 
 const scenery = [
   sky(["#5fa8f2", "#8fb8f8", "#c4b8f8", "#ffc9e4", AIR], 600),
-  rays(SCREEN.centerX, 600, 760, { count: 18, opacity: 0.3 }),
-  sun(SCREEN.centerX, 590, 60),
+  sun(SCREEN.centerX, 520, 56),
+  rainbow(SCREEN.centerX, 600, 400, 0.8),
   [
-    cloud(270, 420, 250, { shade: "#f8cfe8" }),
-    cloud(1180, 330, 300, { shade: "#f8cfe8" }),
-    cloud(1480, 450, 220, { shade: "#f8cfe8" }),
-  ],
-  mountains(640, { height: 110, haze: AIR, seed: "dawn" }),
-  hills(630, far(MINT, 0.45), { heights: [10, 20, 6, -10, 0, 40, 20, 10], depth: 100 }),
-  castle(1090, 606, 170, { haze: 0.3, hazeColor: AIR }),
-  treeLine(676, far(CHERRY, 0.25), { size: 28, right: 480 }),
-  treeLine(676, far(GRASS, 0.3), { size: 28, left: 900 }),
-  hills(680, far(GRASS, 0.15), { swell: 14, depth: 110 }),
-  pond(690, 722, 300),
+    [300, 420, 220],
+    [1180, 330, 260],
+    [1480, 430, 220],
+  ].map((at) => cloud(...at, { shade: "#f8cfe8" })),
+  [balloon(420, 380, 0.62, PINK), balloon(1370, 330, 0.9, VIOLET)],
+  valley,
   cherryTree,
-  [flowerBed(290, 790, 300, { height: 130 }), flowerBed(1080, 790, 300, { height: 130 })],
+  [250, 1130].map((x) => flowerBed(x, 796, 260, { height: 130 })),
   nearCorners(),
   motes([150, 180, 1100, 380], 16),
 ];
@@ -105,6 +196,8 @@ export default [
   bezierPaths(`${FOLDER}/hudie.plist`, [TOUR, mirror(TOUR), LOOP]),
   layout("game/json/p010_butterfly003.json", [
     sprite("bg001", backdrop(`${FOLDER}/bg003.jpg`, scenery)),
+    onlooker("bluebird", [NEST[0], NEST[1] + 12], { scale: 0.95, facingLeft: true }),
+    sprite("nest", picture(`${FOLDER}/nest.png`, nest)),
     actor("cocoon", cocoon, { at: [KNOT[0], flipY(KNOT[1] + THREAD_TOP)] }),
     actor("butterfly", butterfly, { at: PERCH, skin: "butterfly01" }, [
       emitter("butterFlyParticle", "particles/butterflywalk.plist", { at: [0, -70] }),

@@ -1,45 +1,117 @@
-// The walled garden in which the mushrooms are grown.
+// The cottage garden in which the mushrooms are grown.
 import { actor, backdrop, layer, layout, picture, SCREEN, sprite } from "#pack";
-import { archPath, around, ball, blossom, bush, castle, CHERRY, circle, clipped, clouds, COCOA } from "#kit";
-import { contactShadow, darken, ellipse, fence, flipY, flower, flowerBed, flowerField, glow, GOLD, GRASS } from "#kit";
-import { grassTuft, heart, hills, LEAF, leaf, LILAC, line, linear, MINT, motes, nearCorners, path } from "#kit";
-import { petalPath, PINK, place, polar, rect, rock, rose, scatter, seeded, sky, SKY, slab, soft, sparkle } from "#kit";
-import { sun, times, tint, tree, treeLine, tube, VIOLET } from "#kit";
+import {
+  archPath,
+  around,
+  ball,
+  blossom,
+  castle,
+  CHERRY,
+  circle,
+  CLAY,
+  clipped,
+  cloud,
+  clump,
+  COCOA,
+  contactShadow,
+  CREAM,
+  darken,
+  ellipse,
+  fade,
+  flipY,
+  flowerBed,
+  flowerField,
+  glow,
+  GOLD,
+  GRASS,
+  grassTuft,
+  heart,
+  heartPath,
+  hills,
+  INK,
+  IVORY,
+  ivy,
+  leaf,
+  LEAF,
+  line,
+  linear,
+  lit,
+  MINT,
+  motes,
+  nearCorners,
+  outlined,
+  path,
+  petalPath,
+  PINK,
+  place,
+  polygon,
+  rainbow,
+  rect,
+  RED,
+  roseArch,
+  scallops,
+  scatter,
+  sky,
+  SKY,
+  slab,
+  soft,
+  sparkle,
+  sun,
+  times,
+  tint,
+  tree,
+  treeLine,
+  tube,
+  VIOLET,
+  wateringCan,
+  WOOD,
+} from "#kit";
+import { onlooker } from "../common/onlookers.js";
 import { FOLDER, KINDS } from "./kinds.js";
 import { growingMushroom } from "./mushrooms.js";
 import { EARTH, fairyDust, seedOf, seedTray, shovel } from "./tools.js";
 
 const far = (tone, amount) => tint(tone, "#e9f7ff", amount);
 
-function glasshouse(x, y) {
-  const glass = linear(["#f2fdff", "#aee6ee"]);
-  const frame = { stroke: "#fff", strokeWidth: 6 };
-  const panes = (left, count, height) =>
-    times(count, (index) =>
-      place(left + index * 44, -22, path(archPath(32, height), "#9fdde0", { ...frame, strokeWidth: 4 })),
+const HEDGE = ["#5cc982", "#23866f"];
+const BIRD_HOUSE = [820, 250];
+
+/** The gardener's cottage, under a roof of petals. */
+function cottage(x, y) {
+  const shingles = (row) => {
+    const half = 62 + row * 33;
+    return path(
+      `M${-half + 36} ${row * 36 - 300}L${-half} ${row * 36 - 256}${scallops(half * 2, row + 3, 17)}L${half - 36} ${row * 36 - 300}Z`,
+      linear([PINK[1], PINK[0]]),
     );
+  };
+  const casement = (left) => [
+    circle(left, -84, 25, ball(["#fffbe0", "#ffd75e"]), { stroke: "#fff", strokeWidth: 6 }),
+    line(`M${left - 24}-84h48m-24-24v48`, "#fff", 3),
+  ];
   return place(x, y, [
-    path("M-190 0V-120Q-180-168-100-172H100Q180-168 190-120V0Z", glass, frame),
-    path("M-92 0V-190C-92-260-30-268 0-300C30-268 92-260 92-190V0Z", glass, frame),
-    line("M0-300V-190M0-300C-14-262-50-250-50-190M0-300C14-262 50-250 50-190M-190-122H-92M190-122H92", "#fff", 4),
-    slab(0, -188, 200, 14, 7, PINK),
-    [panes(-162, 2, 88), panes(118, 2, 88), panes(-44, 3, 146)],
-    heart(0, -312, 15, GOLD),
+    [rect(58, -312, 36, 80, tube(CLAY)), slab(76, -312, 48, 14, 5, CREAM), cloud(96, -346, 60, { opacity: 0.8 })],
+    rect(-128, -160, 256, 160, lit(CREAM)),
+    rect(-128, -150, 256, 50, fade(INK, 0.22, 0)),
+    [casement(-78), casement(78)],
+    path(archPath(66, 112), VIOLET, { stroke: "#fff", strokeWidth: 6 }),
+    heart(0, -80, 11, GOLD),
+    times(4, shingles).reverse(),
+    [-1, 1].map((side) => leaf(0, -296, 52, side * 74)),
+    line("M0-296q-2-22 12-30", LEAF[1], 8),
   ]);
 }
 
-function roseArch(x, y) {
-  const [radius, rise] = [104, 210];
-  const random = seeded("arch");
-  const onArch = times(13, (index) => polar(radius, index * 15 - 90)).map(([dx, dy]) => [dx, dy - rise]);
-  const onPosts = times(12, (index) => [index % 2 ? radius : -radius, -rise + 32 * (1 + Math.floor(index / 2))]);
-  const spots = [...onPosts, ...onArch].map(([dx, dy]) => [dx + random.between(-9, 9), dy + random.between(-6, 6)]);
-  return place(x, y, [
-    line(`M${-radius} 0V${-rise}a${radius} ${radius} 0 0 1 ${2 * radius} 0V0`, "#fff", 20),
-    spots.map((spot) => times(3, () => leaf(...spot, 32, random.between(0, 360), far(LEAF, 0.12)))),
-    spots.map((spot, index) => index % 3 !== 1 && rose(...spot, random.between(13, 18), index % 2 ? PINK : CHERRY)),
+/** Its perch is at (x, y), and its pole goes down into the hedge. */
+const birdHouse = (x, y) =>
+  place(x, y, [
+    rect(-7, 0, 14, 220, tube(WOOD)),
+    path("M-40 0V-66L0-104L40-66V0Z", GOLD),
+    place(0, -50, path(heartPath(17), darken(COCOA))),
+    line("M-52-58L0-108L52-58", SKY[1], 15),
+    slab(24, 4, 160, 10, 5, WOOD),
+    ivy(0, 14, 130),
   ]);
-}
 
 const sunflower = (x, y, height, lean) =>
   place(x, y, [
@@ -54,70 +126,78 @@ const sunflower = (x, y, height, lean) =>
     ]),
   ]);
 
-const wateringCan = (x, y) =>
-  place(x, y, [
-    contactShadow(0, 0, 130),
-    line("M38-74C92-92 92-20 42-22", SKY[1], 10),
-    line("M-40-22L-86-78", SKY[1], 14),
-    place(-90, -83, ellipse(0, 0, 20, 9, GOLD), { rotate: -40 }),
-    path("M-40-88H40L48-8Q48 2 0 2T-48-8Z", tube(SKY)),
-    ellipse(0, -88, 40, 9, darken(SKY[1], 0.2), { stroke: SKY[0], strokeWidth: 4 }),
-    blossom(0, -40, 20, ["#ffffff", "#ffe3f1"]),
-  ]);
-
-/** The bed of dug earth, edged with pebbles. */
+/** The raised bed of dug earth, in a frame of planks. */
 function bed() {
-  const [x, y, radiusX, radiusY] = [676, 632, 452, 100];
-  const earth = slab(x, y, radiusX * 2, radiusY * 2, radiusY, linear(["#a8745a", "#c08d66"]));
-  const tones = [LILAC, ["#fff6ea", "#e3c9b8"], ["#ffeef6", "#eeb8d4"]];
-  const pebble = (px, py, index, width) => rock(px, py, width + ((index * 7) % 3) * 5, tones[index % 3]);
-  const row = (py, count, width) =>
-    times(count, (index) => pebble(x - 352 + (704 * index) / (count - 1), py, index, width));
-  const ends = times(6, (index) => polar(radiusY, 24 + index * 26.4)).map(([dx, dy], index) =>
-    [-1, 1].map((side) => pebble(x + side * (352 + dx), y + dy + 14, index + 1, 48 + index * 3)),
+  const [x, back, front] = [680, 540, 716];
+  const outline = polygon(
+    [
+      [x - 410, back],
+      [x + 410, back],
+      [x + 466, front],
+      [x - 466, front],
+    ],
+    10,
   );
-  const furrows = times(4, (index) => `M220 ${566 + index * 44}q230 14 456 0t456 0`).join("");
+  const earth = path(outline, linear(["#8f5f4e", "#bd8862"]));
+  const furrows = times(4, (index) => `M200 ${566 + index * 42}q240 12 480 0t480 0`).join("");
+  const post = (left, foot, height) => [
+    slab(left, foot - height / 2, 30, height, 7, tube(WOOD)),
+    circle(left, foot - height - 8, 16, ball(["#ffe3bd", WOOD[1]])),
+  ];
   return [
+    contactShadow(x, front + 40, 860),
     earth,
     clipped(earth, [
-      line(furrows, EARTH[1], 9, { opacity: 0.13 }),
-      scatter("grit", 120, [230, 540, 900, 190], (random) =>
+      line(furrows, EARTH[1], 9, { opacity: 0.16 }),
+      scatter("grit", 120, [220, back, 920, front - back], (random) =>
         ellipse(0, 0, random.between(3, 7), 2.6, random.pick(["#dcb088", EARTH[1]]), { opacity: 0.45 }),
       ),
+      rect(200, back, 960, 30, fade(INK, 0.35, 0)),
     ]),
-    row(y - radiusY + 12, 17, 46),
-    ends,
-    row(y + radiusY + 18, 13, 62),
-    [330, 560, 790, 1030].map((tuft) => grassTuft(tuft, 762, 30)),
+    [-1, 1].map((side) => post(x + side * 410, back + 6, 34)),
+    line(outline, "#f5cf9f", 15),
+    slab(x, front + 23, 940, 40, 6, linear(WOOD)),
+    times(11, (index) =>
+      (index % 2 ? heart : blossom)(x + (index - 5) * 80, front + 24, index % 2 ? 9 : 13, index % 2 ? PINK : IVORY),
+    ),
+    [-1, 1].map((side) => post(x + side * 466, front + 46, 60)),
+    [300, 560, 800, 1040].map((tuft) => grassTuft(tuft, 772, 26)),
   ];
 }
 
+/** The hedge is dark, so that the mushrooms' pale stalks stand out against it. */
+const hedge = [
+  times(15, (index) => clump([-200 + index * 128, 440 + (index % 2) * 12, 96, 62, 0.15], HEDGE, index)),
+  times(15, (index) => clump([-140 + index * 128, 496, 96, 46, 0.5], HEDGE, index + 20)),
+  scatter("hedge", 44, [SCREEN.left, 400, SCREEN.box[2], 60], (random) => blossom(0, 0, random.between(6, 9), CHERRY)),
+];
+
 const scenery = [
   sky("day", 400),
-  sun(490, 74, 46),
-  clouds(),
-  hills(350, far(MINT, 0.5), { heights: [10, 30, 0, 10, 46, 20, 0, 20], depth: 120 }),
-  castle(770, 338, 180, { haze: 0.3, hazeColor: "#e9f7ff" }),
-  treeLine(392, far(GRASS, 0.38), { size: 38 }),
-  hills(410, far(GRASS, 0.25), { swell: 10 }),
-  tree(-70, 470, 430, far(CHERRY, 0.1), { blossoms: ["#ffffff", "#ffe3f1"] }),
-  tree(1470, 470, 440, far(GRASS, 0.1), { fruit: PINK }),
-  glasshouse(290, 462),
-  times(11, (index) =>
-    bush(-170 + index * 170, 496, 210, far(LEAF, 0.22), { blossoms: index % 2 ? undefined : CHERRY }),
-  ),
-  rect(SCREEN.left, 490, SCREEN.box[2], 280, linear(["#b4e88a", "#62c26e"])),
-  fence(SCREEN.left, 1180, 506, 76),
-  fence(1400, SCREEN.right, 506, 76),
-  roseArch(1290, 520),
-  flowerField([SCREEN.left, 520, SCREEN.box[2], 240], 80),
-  [sunflower(-10, 570, 230, -10), sunflower(120, 560, 200, 12), sunflower(54, 590, 150, 4)],
-  flowerBed(1480, 580, 200, { height: 110 }),
-  [flower(186, 560, 110, VIOLET, { kind: "lupin" }), flower(1166, 556, 104, PINK, { kind: "lupin" })],
+  sun(560, 70, 42),
+  rainbow(860, 400, 330, 0.75),
+  [
+    [-40, 90, 260],
+    [1060, 130, 220],
+  ].map((at) => cloud(...at)),
+  hills(340, far(MINT, 0.4), { heights: [10, 30, 0, 0, 6, 30, 10, 20], depth: 120 }),
+  castle(650, 352, 140, { haze: 0.3, hazeColor: "#e9f7ff" }),
+  treeLine(372, far(CHERRY, 0.2), { size: 24 }),
+  hills(380, far(GRASS, 0.2), { swell: 10 }),
+  tree(20, 450, 460, CHERRY, { blossoms: IVORY }),
+  tree(1440, 460, 480, GRASS, { fruit: RED }),
+  cottage(370, 404),
+  birdHouse(...BIRD_HOUSE),
+  rect(SCREEN.left, 490, SCREEN.box[2], 280, linear(["#a6e37f", "#62c26e"])),
+  hedge,
+  roseArch(1320, 556, 330),
+  flowerField([SCREEN.left, 545, SCREEN.box[2], 220], 80),
+  [sunflower(-30, 590, 250, -10), sunflower(110, 580, 210, 12), sunflower(44, 610, 150, 4)],
+  flowerBed(1500, 600, 160, { height: 110 }),
   bed(),
-  wateringCan(1290, 650),
+  wateringCan(1290, 680, 88, SKY),
   nearCorners(),
-  motes([100, 150, 1200, 300], 14),
+  motes([100, 150, 1200, 240], 12),
 ];
 
 const art = (name, drawing, options) => picture(`${FOLDER}/${name}.png`, drawing, options);
@@ -191,6 +271,7 @@ export default [
   ),
   layout("game/json/p010_butterfly.json", [
     sprite("bg001", backdrop(`${FOLDER}/bg001.jpg`, scenery)),
+    onlooker("bluebird", [BIRD_HOUSE[0] + 78, BIRD_HOUSE[1]], { scale: 0.72, facingLeft: true }),
     ...eachPlot((number, place) => sprite(`xuxian${number}`, outline, place)),
     ...eachPlot((number, place) => sprite(`hole00${number}`, hole, place)),
     ...eachPlot((number, place, kind) => sprite(`seed00${number}_s`, spotOf(kind), place)),
@@ -199,8 +280,10 @@ export default [
       actor(`seedSkeleton00${number}`, growingMushroom(kind), { ...place, hidden: true }),
     ),
     ...eachPlot((number) => touchArea(`fairyDustRect00${number}`, [-125, -30, 250, 310])),
-    layer("seedLayer", { at: [860, 470], anchor: [0.5, 0.5], size: TRAY_SIZE }, [
-      sprite("leaf", art("leaf", seedTray, { size: TRAY_SIZE }), { at: TRAY_SIZE.map((side) => side / 2) }),
+    layer("seedLayer", { at: [850, 388], anchor: [0.5, 0.5], size: TRAY_SIZE }, [
+      sprite("leaf", art("leaf", outlined(seedTray, "#fff", 4), { size: TRAY_SIZE }), {
+        at: TRAY_SIZE.map((side) => side / 2),
+      }),
       ...KINDS.map((kind) => sprite(`shadow00${kind.number}`, seedShadow, { at: onTray(kind, -32) })),
       ...KINDS.map((kind) =>
         sprite(`seed00${kind.number}`, art(`seed00${kind.number}`, seedOf(kind), { size: [118, 150] }), {

@@ -1,15 +1,61 @@
 // Down among the grass, where the caterpillar eats. The middle is dark and plain, so that every crumb stands out.
 import { backdrop, layout, picture, SCREEN, sprite } from "#pack";
-import { around, blossom, bubble, CHERRY, circle, contactShadow, ellipse, fade, flipY, flower, frond } from "#kit";
-import { glow, grassTuft, heartPath, leaf, LILAC, line, linear, mirrored, motes, path, PINK, place } from "#kit";
-import { polygon, prop, puffPath, rect, rock, scatter, seeded, soft, times, tube, VIOLET } from "#kit";
+import {
+  archPath,
+  around,
+  ball,
+  blossom,
+  bubble,
+  CHERRY,
+  circle,
+  contactShadow,
+  ellipse,
+  fade,
+  flower,
+  frond,
+  glow,
+  GOLD,
+  GRASS,
+  grassTuft,
+  heart,
+  heartPath,
+  IVORY,
+  ivy,
+  leaf,
+  LEAF,
+  LILAC,
+  line,
+  linear,
+  mirrored,
+  motes,
+  path,
+  pearl,
+  PINK,
+  place,
+  polygon,
+  prop,
+  puffPath,
+  rect,
+  rock,
+  scatter,
+  seeded,
+  SKY,
+  soft,
+  spot,
+  times,
+  tube,
+  VIOLET,
+  WOOD,
+} from "#kit";
+import { onlooker } from "../common/onlookers.js";
 import { FOLDER, KINDS } from "./kinds.js";
 import { MUSHROOM_BOX, mushroomOf } from "./mushrooms.js";
 
 const GROUND = 660;
-const SCALE = 1.62;
-/** The mushroom stands on a stump, just beyond the caterpillar's first walk: the first bite is the child's. */
-const STUMP_TOP = 500;
+const SCALE = 2.3;
+const FOOT = [SCREEN.centerX + 10, 700];
+/** The caterpillar first climbs towards the mushroom's anchor. That lies beside the stalk: the first bite is the child's. */
+const ANCHOR = [-215, -330];
 
 const blade = (x, height, lean, width, tone) =>
   place(x, GROUND + 30, [
@@ -76,65 +122,69 @@ const moss = (y, tone, seed) =>
     place(SCREEN.left + index * 200, y + (index % 2) * 12, path(puffPath(150, 54, 15, seed + index), linear(tone))),
   );
 
-const TRUNK =
-  "M-150 0C-146 90-160 140-226 190Q-170 204-124 180Q-100 214-40 196Q20 218 70 192Q130 208 150 184Q190 198 230 188C164 140 146 90 150 0Z";
-const stump = place(SCREEN.centerX, STUMP_TOP, [
-  contactShadow(0, 194, 480, 0.5),
-  path(TRUNK, tube(["#a87a68", "#5f4256"])),
-  line(
-    "M-112 50Q-112 120-140 164M-62 70Q-58 130-72 170M-6 56V110M8 136V182M58 66Q54 120 72 166M112 48Q114 116 146 158",
-    "#4d3550",
-    6,
-    { opacity: 0.35 },
-  ),
-  ellipse(0, 0, 152, 40, ["#a9806c", "#86605c"], { stroke: "#6b4a52", strokeWidth: 5 }),
-  [116, 80, 44].map((radius) =>
-    ellipse(0, 0, radius, radius * 0.25, "none", { stroke: "#6b4a52", strokeWidth: 3, strokeOpacity: 0.45 }),
-  ),
-  [
-    [-128, 24, 44],
-    [-84, 40, 30],
-    [124, 28, 38],
-    [-178, 178, 52],
-    [168, 184, 44],
-  ].map(([x, y, radius]) => place(x, y, path(puffPath(radius, radius * 0.48, 9, x), linear(["#7fd68a", "#35997a"])))),
-  [leaf(-140, 110, 54, -70), leaf(-136, 116, 44, -20), leaf(146, 120, 52, 64)],
-]);
+const BARK = ["#b98a72", "#6b4660"];
+
+/** A tree's foot in which somebody small lives. */
+const treeHouse = (x) =>
+  place(x, GROUND + 20, [
+    path("M-210 10C-130-30-120-200-130-690H130C120-200 130-30 210 10Z", tube(BARK)),
+    line("M-84-660Q-76-500-86-380M70-640Q62-520 74-430M-10-680V-560M92-300Q92-160 124-70", BARK[1], 6, {
+      opacity: 0.4,
+    }),
+    glow(0, -330, 120, "#fff3a6", 0.6),
+    circle(0, -330, 40, ball(GOLD), { stroke: WOOD[0], strokeWidth: 10 }),
+    line("M-38-330H38M0-368V-292", WOOD[0], 5),
+    path(archPath(120, 190), PINK, { stroke: WOOD[0], strokeWidth: 12 }),
+    line("M-20-6V-180M20-6V-180", PINK[1], 3),
+    [heart(0, -130, 17, GOLD), pearl(38, -76, 8, GOLD)],
+    [ivy(-116, -690, 330), ivy(110, -690, 230)],
+  ]);
+
+const berry = (x, y, size, rotate) => prop("strawberry", x, y, size, { rotate });
+const strawberries = (x) =>
+  place(x, GROUND + 40, [
+    line("M0 0Q-20-200 60-210Q90-206 92-170M0 0Q-10-130-60-140Q-84-138-86-110", LEAF[1], 6),
+    [-50, -14, 36].map((rotate) => leaf(0, 0, 130, rotate, GRASS)),
+    [berry(92, -142, 76, 30), berry(-86, -86, 62, 30), blossom(16, -190, 24, IVORY)],
+  ]);
+
+const overhang = times(16, (index) => {
+  const x = SCREEN.left + index * 120;
+  const length = 60 + Math.abs(x - SCREEN.centerX) / 6;
+  return [
+    leaf(x, -30, length, 160, ["#4fc48f", "#238a7f"]),
+    leaf(x + 50, -30, length * 0.8, 200, ["#9be68f", "#3fae7e"]),
+  ];
+});
 
 const scenery = [
-  rect(...SCREEN.box, linear(["#7fd9c4", "#35979a", "#23687f"])),
-  scatter("light", 26, [SCREEN.left, 0, SCREEN.box[2], 300], (random) =>
-    circle(0, 0, random.between(16, 46), "#eaffd8", { opacity: 0.13 }),
+  rect(...SCREEN.box, linear(["#b5f2cf", "#4fbdb0", "#2b7f96"])),
+  scatter("light", 30, [SCREEN.left, 0, SCREEN.box[2], 340], (random) =>
+    circle(0, 0, random.between(16, 46), "#faffd8", { opacity: 0.2 }),
   ),
-  grass("far", 34, [SCREEN.left, SCREEN.right], [380, 660], ["#55b9ac", "#256f83"]),
-  ellipse(SCREEN.centerX, 270, 620, 460, soft("#1c4f74", 0.9)),
-  [sunbeam(120, 70), sunbeam(330, 110), sunbeam(620, 60)],
-  mirrored(grass("middle", 10, [SCREEN.left, 300], [380, 700], ["#7fdc94", "#2b8a78"]), SCREEN.centerX),
-  [bellflower(190, GROUND + 20, false, VIOLET), bellflower(1220, GROUND + 40, true, CHERRY)],
-  flower(-90, GROUND + 30, 380, ["#ffffff", "#ffe3f1"], { kind: "daisy" }),
-  flower(1470, GROUND + 30, 370, ["#ffffff", "#ffe3f1"], { kind: "daisy", lean: -6 }),
-  [
-    clover(300, 530, 40, ["#8fe39a", "#38a578"]),
-    clover(1076, 510, 44, ["#8fe39a", "#38a578"]),
-    clover(1290, 560, 34, ["#a9ec96", "#45b070"]),
-  ],
-  moss(GROUND + 14, ["#4cb583", "#27807a"], 1),
-  moss(GROUND + 84, ["#5fc47e", "#2c8a74"], 20),
-  stump,
-  [rock(1130, 716, 130, LILAC), rock(1040, 730, 60, LILAC), rock(130, 720, 110, LILAC)],
-  prop("lady-beetle", 1136, 650, 62, { rotate: -24 }),
-  [250, 420, 930, 1260].map((x, index) => [
-    grassTuft(x + 26, 752, 44),
-    blossom(x, 730 + (index % 2) * 14, 17, index % 2 ? LILAC : PINK),
+  grass("far", 34, [SCREEN.left, SCREEN.right], [380, 660], ["#6fd0b8", "#2b8496"]),
+  ellipse(SCREEN.centerX, 380, 560, 520, soft("#27558f", 0.95)),
+  [sunbeam(120, 70), sunbeam(330, 110), sunbeam(860, 60)],
+  mirrored(grass("middle", 10, [SCREEN.left, 280], [380, 700], ["#a5ec94", "#2f9a7c"]), SCREEN.centerX),
+  treeHouse(-10),
+  overhang,
+  [bellflower(170, GROUND + 20, false, VIOLET), bellflower(1220, GROUND + 40, true, CHERRY)],
+  flower(1470, GROUND + 30, 420, IVORY, { kind: "daisy", lean: -6 }),
+  [clover(310, 540, 36, ["#a9ec96", "#45b070"]), clover(1050, 500, 38, ["#8fe39a", "#38a578"])],
+  moss(GROUND + 24, ["#6fd08a", "#2b8f7c"], 1),
+  strawberries(1320),
+  moss(GROUND + 84, ["#9be27f", "#3fa574"], 20),
+  contactShadow(...FOOT, 330, 0.6),
+  [rock(1070, 724, 190, LILAC), rock(950, 736, 60, LILAC), rock(170, 736, 110, LILAC)],
+  prop("lady-beetle", 176, 678, 58, { rotate: 24 }),
+  [280, 860, 1230].map((x, index) => [
+    grassTuft(x + 26, 756, 44),
+    blossom(x, 734 + (index % 2) * 14, 19, index % 2 ? SKY : GOLD),
   ]),
-  [bubble(322, 500, 12), bubble(1052, 478, 14), bubble(96, 440, 15), bubble(1310, 380, 12)],
-  mirrored(
-    [frond(-190, 800, 340, 14, ["#3fae7e", "#1f6f70"]), frond(-40, 820, 230, 26, ["#3fae7e", "#1f6f70"])],
-    SCREEN.centerX,
-  ),
-  glow(200, -20, 380, "#fffbd0", 0.5),
+  [bubble(328, 512, 11), bubble(1030, 470, 13), bubble(1310, 380, 12)],
+  mirrored(frond(-200, 800, 300, 14, ["#3fae7e", "#1f6f70"]), SCREEN.centerX),
   // No speck of light lies behind the mushroom, where it could be taken for a crumb.
-  mirrored(motes([-150, 80, 520, 500], 12), SCREEN.centerX),
+  mirrored(motes([-150, 80, 480, 500], 14), SCREEN.centerX),
 ];
 
 const meals = KINDS.map((kind) =>
@@ -147,6 +197,7 @@ export default [
   meals,
   layout("game/json/p010_butterfly002.json", [
     sprite("bg001", backdrop(`${FOLDER}/bg002.jpg`, scenery)),
-    sprite("mushroom", meals[0], { at: [SCREEN.centerX, flipY(STUMP_TOP + 4) + (MUSHROOM_BOX[3] * SCALE) / 2] }),
+    onlooker("snail", [1072, 634], { facingLeft: true }),
+    sprite("mushroom", meals[0], { pivot: ANCHOR, ...spot(FOOT, ANCHOR) }),
   ]),
 ];

@@ -10,6 +10,8 @@ export const times = (count, make) => Array.from({ length: count }, (_, index) =
 export const pad = (number, digits = 3) => String(number).padStart(digits, "0");
 /** Turns a height in the game (from the bottom) into a y of a scene's drawing (from the top), and back. */
 export const flipY = (y) => SCREEN.height - y;
+/** The option that puts a layout's node at a point of the scene drawing, or at an offset from it. */
+export const spot = ([x, y], [dx, dy] = [0, 0]) => ({ sceneAt: [x + dx, flipY(y + dy)] });
 
 /** A drawing, or `drawing(index)`, turned `count` times round the origin. */
 export function around(count, drawing, start = 0) {

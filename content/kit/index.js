@@ -8,6 +8,7 @@ export * from "./sky.js";
 export * from "./plants.js";
 export * from "./land.js";
 export * from "./castle.js";
+export * from "./gardenware.js";
 export * from "./indoors.js";
 export * from "./trimmings.js";
 export * from "./places.js";

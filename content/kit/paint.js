@@ -18,6 +18,7 @@ export const WOOD = ["#e9b884", "#b9794d"];
 export const COCOA = ["#b47d5c", "#7a4a3a"];
 export const SILVER = ["#f7f9ff", "#b3bcdc"];
 export const SNOW = ["#ffffff", "#e6e2fb"];
+export const IVORY = ["#ffffff", "#ffe3f1"];
 export const NIGHT = ["#4b4aa8", "#221d5e"];
 export const INK = "#5b3a8c";
 export const RAINBOW = ["#ff8fab", "#ffb86b", "#ffe97a", "#93e58f", "#7fd0ff", "#b79bff"];
@@ -102,4 +103,16 @@ export const fade = (color, from = 1, to = 0, direction) =>
 export function pattern(width, height, drawing) {
   const tile = [drawing].flat(Infinity).join("");
   return define(`<pattern width="${width}" height="${height}" patternUnits="userSpaceOnUse">${tile}</pattern>`);
+}
+
+/** A fill of checks, `size` wide each. */
+export function gingham(color, size, opacity = 0.45) {
+  const band = (width, height, fill, alpha) =>
+    `<rect width="${width}" height="${height}" fill="${fill}" opacity="${alpha}"/>`;
+  const side = size * 2;
+  return pattern(side, side, [
+    band(side, side, "#fff", 1),
+    band(size, side, color, opacity),
+    band(side, size, color, opacity),
+  ]);
 }

@@ -5,13 +5,11 @@ import { castle } from "./castle.js";
 import { glow, sparkle } from "./effects.js";
 import { archWindow, curtains, floor, wall } from "./indoors.js";
 import { hills, mountains, trail, treeLine } from "./land.js";
-import { BLUSH, darken, GRASS, INK, LEAF, linear, MINT, PINK, radial, RED, SKY, tint, VIOLET } from "./paint.js";
+import { BLUSH, darken, GRASS, INK, IVORY, LEAF, linear, MINT, PINK, radial, RED, SKY, tint, VIOLET } from "./paint.js";
 import { bush, CHERRY, flowerBed, flowerField, frond, mushroom, pine, tree } from "./plants.js";
 import { circle, markup, mirrored, rect } from "./shapes.js";
 import { clouds, moon, rainbow, SKIES, sky, starfield, sun } from "./sky.js";
 import { fairyLights } from "./trimmings.js";
-
-const WHITE_BLOSSOM = ["#ffffff", "#ffe3f1"];
 
 /** Darkens the edges a little, which draws the eye to the middle. */
 export const vignette = (opacity = 0.18, color = INK) =>
@@ -92,11 +90,11 @@ export function meadow({
     flowerField([SCREEN.left, 560, SCREEN.box[2], 205], 150, { seed }),
     withTrees && [
       tree(-130, 570, 380, GRASS, { fruit: RED }),
-      tree(95, 610, 470, CHERRY, { blossoms: WHITE_BLOSSOM }),
+      tree(95, 610, 470, CHERRY, { blossoms: IVORY }),
       tree(1510, 575, 400, GRASS),
-      tree(1310, 600, 400, CHERRY, { blossoms: WHITE_BLOSSOM }),
+      tree(1310, 600, 400, CHERRY, { blossoms: IVORY }),
       bush(-30, 650, 230, GRASS, { blossoms: PINK }),
-      bush(1410, 650, 240, GRASS, { blossoms: WHITE_BLOSSOM }),
+      bush(1410, 650, 240, GRASS, { blossoms: IVORY }),
       mushroom(170, 640, 52) + mushroom(205, 648, 34),
     ],
     nearCorners(),

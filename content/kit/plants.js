@@ -7,6 +7,7 @@ import {
   darken,
   GOLD,
   GRASS,
+  IVORY,
   LEAF,
   lighten,
   linear,
@@ -24,7 +25,7 @@ import {
 import { circle, clipped, ellipse, line, markup, path, petalPath, place, polar, scallops } from "./shapes.js";
 
 export const CHERRY = ["#ffdcee", "#f78fc2"];
-export const FLOWER_TONES = [["#ffffff", "#ffe3f1"], PINK, GOLD, VIOLET, SKY];
+export const FLOWER_TONES = [IVORY, PINK, GOLD, VIOLET, SKY];
 
 /** Path data for a bumpy mass of leaves, wool or foam round the origin. */
 export function puffPath(radiusX, radiusY, bumps = 11, seed = 0) {

@@ -14,6 +14,7 @@ import {
   group,
   heart,
   INK,
+  IVORY,
   leaf,
   lighten,
   line,
@@ -56,7 +57,7 @@ export function potFront(tone) {
     const [x, y] = polar(1, 104 + index * 9.5);
     return pearl(x * 208, 42 + y * 76, 5.5);
   };
-  const posy = [leaf(14, 0, 44, 84), blossom(64, -10, 17, ["#ffffff", "#ffe3f1"]), leaf(76, -14, 30, 62)];
+  const posy = [leaf(14, 0, 44, 84), blossom(64, -10, 17, IVORY), leaf(76, -14, 30, 62)];
   return [
     path(BELLY, radial([lighten(tone[0], 0.2), tone[1], darken(tone[1], 0.3)], { at: [0.33, 0.38], radius: 0.8 })),
     clipped(path(BELLY, "#000"), [

@@ -21,8 +21,9 @@ import {
   grassTuft,
   heart,
   hills,
-  LEAF,
+  IVORY,
   leaf,
+  LEAF,
   lighten,
   line,
   linear,
@@ -55,7 +56,6 @@ import { SCREEN } from "#pack";
 import { FEEDING_PLACES, WAITING_SPOT } from "./plan.js";
 
 const AIR = "#e9f9f4";
-const WHITE = ["#ffffff", "#ffe3f1"];
 const far = (tone, amount) => tint(tone, AIR, amount);
 
 function door(x, y, height, tone) {
@@ -193,8 +193,8 @@ export const glade = [
   bunting([60, 6], [681, -4], 30),
   bunting([681, -4], [1320, 6], 30),
   treeHouse(20, 288, GRASS, { fruit: RED }, PINK),
-  treeHouse(1420, 284, CHERRY, { blossoms: WHITE }, MINT),
-  [bush(-150, 300, 190, GRASS, { blossoms: PINK }), bush(1550, 296, 170, GRASS, { blossoms: WHITE })],
+  treeHouse(1420, 284, CHERRY, { blossoms: IVORY }, MINT),
+  [bush(-150, 300, 190, GRASS, { blossoms: PINK }), bush(1550, 296, 170, GRASS, { blossoms: IVORY })],
   [mushroom(128, 296, 36), mushroom(152, 300, 24), grassTuft(340, 286), grassTuft(1196, 282)],
 
   mat(FEEDING_PLACES[0], 96, PINK),

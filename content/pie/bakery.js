@@ -1,9 +1,10 @@
 // The second scene: the pastry, its dish, and the pie that they become.
 import { actor, backdrop, layer, layout, marker, sprite } from "#pack";
-import { ellipse, INK, pad, place, SKY, soft } from "#kit";
+import { ellipse, INK, pad, place, SKY, soft, spot } from "#kit";
+import { onlooker } from "../common/onlookers.js";
 import { jar } from "../kitchen/vessels.js";
 import { fruitLabel, JAM } from "./fruit.js";
-import { bakingCorner } from "./kitchens.js";
+import { bakeShop } from "./bakeShop.js";
 import {
   crust,
   cuttingLine,
@@ -16,18 +17,18 @@ import {
   sheet,
   spreadingJam,
 } from "./pastry.js";
-import { art, FOLDER, ripple, spot } from "./staging.js";
+import { art, FOLDER, ripple } from "./staging.js";
 
 // Points of the scene drawing
 const PIE = [612, 470];
 const DISH = [580, 505];
-const PASTRY = [990, 356];
+const PASTRY = [1000, 384];
 /** From the pie to the jar while it pours. */
 const POURING = [85, -220];
 
 const SHEET_SCALE = 0.56;
-/** The finished pie's picture, round the pie: 16 by 7, with room above for what stands on it. */
-const FRAME = { size: [736, 322], bottom: 158 };
+/** The finished pie's picture, round the pie: about 16 by 7, with room for a doll on the back of the rim. */
+const FRAME = { size: [812, 368], bottom: 158 };
 const CUTS = [
   [RIM[0] + 12, 3],
   [0, -RIM[1] - 9],
@@ -61,7 +62,8 @@ const jamJar = jar(`${FOLDER}/jamjar/jamjar`, JAM, fruitLabel, { ribbon: SKY, ta
 export default [
   art("circletips", cuttingLine, { size: [620, 280] }),
   layout("game/json/p007_fruitpie002.json", [
-    sprite("bg001", backdrop(`${FOLDER}/bg002.jpg`, bakingCorner(PIE[0], PIE[1] + 66))),
+    sprite("bg001", backdrop(`${FOLDER}/bg002.jpg`, bakeShop(PIE[0], PIE[1] + 66))),
+    onlooker("cook", [336, 398], { scale: 1.05 }),
     sprite("pinched_wrapper_shadow", art("dusting", place(...PIE, dusting))),
     sprite("plate", art("emptydish", place(...DISH, [shadow, dish()])), { pivot: DISH }),
     actor("wrapperdo", pastryOnDish(`${FOLDER}/pastry/pastry`, SHEET_SCALE), spot(DISH)),

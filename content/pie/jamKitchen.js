@@ -22,11 +22,14 @@ import {
   SKY,
   slab,
   sparkle,
+  spot,
   star,
   times,
   tube,
   VIOLET,
 } from "#kit";
+import { onlooker } from "../common/onlookers.js";
+import { choppingBoard, cottageKitchen, LEDGE } from "./cottageKitchen.js";
 import { FIRE, fireplace, mixture, pot, potFront, stirringMark, sugarHeap } from "../kitchen/pot.js";
 import { jar, POURING_SPOT, sugarBowl, wand, WAND_BOX } from "../kitchen/vessels.js";
 import {
@@ -42,18 +45,17 @@ import {
   plumHalf,
   plumPiece,
 } from "./fruit.js";
-import { choppingBoard, cottageKitchen } from "./kitchens.js";
-import { art, FOLDER, ripple, spot } from "./staging.js";
+import { art, FOLDER, ripple } from "./staging.js";
 
 // Points of the scene drawing
-const BOARD = [590, 580];
-const BANANA = [590, 470];
+const BOARD = [560, 540];
+const BANANA = [560, 430];
 const PLUMS = [
-  [458, 566],
-  [724, 566],
+  [430, 526],
+  [690, 526],
 ];
-const PLATE = [985, 366];
-const POT = [560, 430];
+const PLATE = [1000, 406];
+const POT = [560, 384];
 
 const BOARD_SIZE = [680, 360];
 const PLATE_TILT = -20;
@@ -137,7 +139,7 @@ const fruits = layer(
     sprite("banana", art("banana", banana, { size: [200, 390] }), spot(BANANA)),
     sprite("banana_arrow", arrow, spot(BANANA, [130, -10])),
     PLUMS.map(plumNodes),
-    sprite("sword", art("sword", place(0, 0, sword, { rotate: 14 }), { size: [350, 140] }), spot([995, 640])),
+    sprite("sword", art("sword", place(0, 0, sword, { rotate: 14 }), { size: [350, 140] }), spot([1005, 612])),
   ],
 );
 
@@ -176,7 +178,7 @@ const potStep = layer("potstep", { size: [SCREEN.width, SCREEN.height] }, [
   ].map((offset, index) => marker(`plum${index + 1}_location`, spot(POT, offset))),
   actor("sugar_skeleton", sugarBowl(`${FOLDER}/sugar/sugar`), spot(POT, POURING_SPOT)),
   actor("jar_skeleton", jar(`${FOLDER}/honey/honey`, GOLD, prop("honeybee", 0, 0, 56)), spot(POT, POURING_SPOT)),
-  marker("jar_skeleton_location", spot([990, 400])),
+  marker("jar_skeleton_location", spot([1000, 440])),
   sprite("wand", art("wand", wand(), { box: WAND_BOX }), spot([1010, 450]), [
     emitter("wand_particle", "particles/wandGlow.plist", { at: [80, 210] }),
   ]),
@@ -184,6 +186,7 @@ const potStep = layer("potstep", { size: [SCREEN.width, SCREEN.height] }, [
 
 export default layout("game/json/p007_fruitpie.json", [
   sprite("bg001", backdrop(`${FOLDER}/bg001.jpg`, cottageKitchen)),
+  onlooker("cook", [660, LEDGE - 10], { scale: 0.9, facingLeft: true }),
   fruits,
   potStep,
   plateNode,

@@ -1,13 +1,10 @@
 // What the fruit pie's layouts have in common.
 import { picture } from "#pack";
-import { circle, flipY } from "#kit";
+import { circle } from "#kit";
 
 export const FOLDER = "game/03_minigame/p007";
 
 export const art = (name, drawing, options) => picture(`${FOLDER}/${name}.png`, drawing, options);
-
-/** The place of a node: a point of the scene drawing, or an offset from it. */
-export const spot = ([x, y], [dx, dy] = [0, 0]) => ({ sceneAt: [x + dx, flipY(y + dy)] });
 
 /** The ring round a thing to tap; the usual one would be lost on fruit and pastry. */
 export const ripple = art("taptips", [

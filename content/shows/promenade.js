@@ -2,6 +2,7 @@
 import { backdrop, layout, marker, SCREEN, sprite } from "#pack";
 import {
   ball,
+  balustrade,
   blossom,
   BLUSH,
   castle,
@@ -14,8 +15,8 @@ import {
   GOLD,
   GRASS,
   hills,
-  LEAF,
   leaf,
+  LEAF,
   line,
   linear,
   MINT,
@@ -62,16 +63,8 @@ const distance = [
   mirrored([tree(-90, 540, 430, CHERRY, { blossoms: SNOW }), tree(110, 520, 250, far(GRASS, 0.15))], MIDDLE),
 ];
 
-function balustrade(left, right) {
-  const baluster = path("M-7-66H7Q4-50 12-30Q15-14 6-8V0H-6V-8Q-15-14-12-30Q-4-50-7-66Z", tube(["#ffffff", "#d9cdf3"]));
-  return [
-    times(Math.floor((right - left) / 38), (index) => place(left + 19 + index * 38, TERRACE_Y - 8, baluster)),
-    [-78, -4].map((y) => slab((left + right) / 2, TERRACE_Y + y, right - left, 14, 5, linear(SNOW))),
-  ];
-}
-
 /** The roses keep to the top: the columns stand behind the bags, and must not compete with them. */
-function roseArch(x, y, width, height) {
+function bower(x, y, width, height) {
   const [radius, shoulder] = [width / 2, -270];
   const rise = (height + shoulder) / radius;
   const spots = times(25, (index) => polar(radius, index * 7.5 - 90)).map(([across, up]) => [
@@ -115,7 +108,7 @@ const petal = (random) =>
 export const promenade = [
   distance,
   floor(TERRACE_Y, ["#f6ecff", "#d9c4f5"], { tiles: true }),
-  mirrored([balustrade(SCREEN.left, MIDDLE - 250)], MIDDLE),
+  mirrored([balustrade(SCREEN.left, MIDDLE - 250, TERRACE_Y)], MIDDLE),
   carpet(0, linear(GOLD)),
   carpet(9, linear(["#f78aa8", "#dc4a78"])),
   mirrored(
@@ -127,7 +120,7 @@ export const promenade = [
     ],
     MIDDLE,
   ),
-  roseArch(MIDDLE, TERRACE_Y + 14, 540, 440),
+  bower(MIDDLE, TERRACE_Y + 14, 540, 440),
   rect(
     SCREEN.left,
     300,

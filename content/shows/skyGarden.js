@@ -24,13 +24,15 @@ import {
   path,
   PINK,
   place,
+  polar,
   rainbow,
   rays,
   rect,
   scallops,
-  SKY,
   sky,
+  SKY,
   SNOW,
+  soft,
   starfield,
   times,
   tint,
@@ -68,14 +70,19 @@ const waterfall = [
   ellipse(52, 4, 44, 10, SKY[0]),
 ];
 
-const cloudBank = (y, width, shade) =>
-  times(9, (index) =>
-    cloud(SCREEN.left + index * 230 + (y % 90), y + (index % 2) * 22, width, {
+const cloudBank = (y, width, [light, shade]) =>
+  times(11, (index) =>
+    cloud(SCREEN.left - 40 + index * 190 + (y % 90), y + (index % 2) * 22, width, {
       seed: index + y,
-      light: "#fff8fb",
+      light,
       shade,
     }),
   );
+
+function fairyRing(index) {
+  const [across, down] = polar(1, index * 10 - 105);
+  return mushroom(MIDDLE + across * 420, 700 + down * 72, 22 + (index % 3) * 7, [PINK, SKY, GOLD][index % 3]);
+}
 
 export const skyGarden = [
   sky(["#7f86e8", "#b9a2f2", "#ffc3e0", "#ffeccb"], 560),
@@ -83,14 +90,16 @@ export const skyGarden = [
   moon(90, 190, 42),
   rays(MIDDLE, 560, 640, { count: 18, opacity: 0.3 }),
   glow(MIDDLE, 540, 340, "#fff8d6", 0.9),
-  rainbow(MIDDLE, 600, 470, 0.6),
+  rainbow(MIDDLE, 600, 470, 0.85),
   island(1080, 330, 250, 0.25, castle(0, 6, 270, { haze: 0.15, lit: true })),
   island(300, 330, 190, 0.25, [waterfall, tree(-40, 4, 230, CHERRY)]),
   island(-70, 400, 150, 0.4, mushroom(0, 4, 110, PINK)),
   island(1430, 250, 130, 0.4, tree(0, 4, 220, tint(MINT, HAZE, 0.2))),
-  cloudBank(540, 330, "#f5c6e8"),
-  cloudBank(592, 380, "#dcc4f6"),
+  cloudBank(556, 250, ["#ffe3ee", "#e394d6"]),
+  cloudBank(606, 280, ["#f6e3ff", "#a98ae8"]),
   hills(LAWN_Y, ["#c4f0a0", "#58bf8c"], { heights: [-24, -8, 8, 14, 14, 8, -8, -24], depth: 160 }),
+  ellipse(MIDDLE, 700, 400, 52, soft("#fffbd0", 0.8)),
+  times(22, fairyRing),
   flowerField([SCREEN.left, LAWN_Y + 28, SCREEN.box[2], 118], 120, { seed: "sky" }),
   mirrored(
     [

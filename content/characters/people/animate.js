@@ -18,6 +18,9 @@ const TRAIL_SECONDS = 0.1;
 /** An expression changes this far along the way to its pose. */
 const EXPRESSION_LEAD = 0.45;
 
+/** Whoever is this far off the ground may be anywhere in the sky, and casts no shadow. */
+const SHADOWLESS_RISE = 34;
+
 const rounded = (seconds) => Math.round(seconds * 1000) / 1000;
 const timed = (keys) => Object.fromEntries(keys.map(([seconds, value]) => [rounded(seconds), value]));
 
@@ -70,6 +73,7 @@ function slotTracks(poses, duration, { blinks = [], bag, bagInLeftHand, talking 
   const handover = (before, during) =>
     bagInLeftHand ? { 0: before, [bagInLeftHand[0]]: during, [bagInLeftHand[1]]: before } : before;
   return {
+    shadow: { alpha: timed(poses.map(([time, pose]) => [time, Math.max(0, 1 - pose.rise / SHADOWLESS_RISE)])) },
     eyes: { show: timed([...expression("eyes"), ...blinking]) },
     mouth: { show: talking ? chatter() : timed(expression("mouth")) },
     wand: { alpha: timed(poses.map(([time, pose]) => [time, Math.min(pose.wand, 1)])) },

@@ -1,5 +1,6 @@
 // The bones and slots that every person shares, and how a look's drawings are dealt out to them.
 
+import { contactShadow } from "#kit";
 import { ELBOW, GRIP, HIP, NECK_Y, SHOULDER, WAIST_Y, forearm, leg, onFoot, onForearm, torso } from "./body.js";
 import { upperArm } from "./body.js";
 import { MOUTH_Y, eyes, head, mouths, nose } from "./face.js";
@@ -163,7 +164,10 @@ export function slotsOf(parts, boxes = {}) {
     box: boxes[name],
     alpha: HIDDEN_AT_REST.includes(name) ? 0 : 1,
   });
-  return Object.fromEntries(Object.entries(SLOT_BONES).map(([name, bone]) => [name, slot(name, bone)]));
+  return {
+    shadow: { bone: "root", art: contactShadow(0, -4, 270, 0.5) },
+    ...Object.fromEntries(Object.entries(SLOT_BONES).map(([name, bone]) => [name, slot(name, bone)])),
+  };
 }
 
 /** Some parts as one drawing, standing at rest. */

@@ -9,6 +9,7 @@ import {
   glow,
   GOLD,
   heart,
+  IVORY,
   mirrored,
   path,
   pearl,
@@ -42,8 +43,8 @@ const seat = ({ at, rotate }) =>
 
 const ribbon = [
   place(0, 150, banner(520, PINK, 96)),
-  heart(0, 148, 38, ["#ffffff", "#ffe3f1"]),
-  mirrored([heart(90, 148, 25, GOLD), heart(165, 152, 18, ["#ffffff", "#ffe3f1"]), posy(268, 196, 150, -18)]),
+  heart(0, 148, 38, IVORY),
+  mirrored([heart(90, 148, 25, GOLD), heart(165, 152, 18, IVORY), posy(268, 196, 150, -18)]),
 ];
 const twinkles = (side) =>
   [

@@ -1,11 +1,29 @@
 // Four buttons, each of which switches a shower of particles over the whole screen.
 import { emitter, layer, layout, picture, sprite, SCREEN } from "#pack";
-import { blossom, bubble, circle, GOLD, heart, lighten, line, MINT, PINK, place, RED, roundButton, SKY } from "#kit";
-import { GRASS, sparkle, star, VIOLET } from "#kit";
+import {
+  blossom,
+  bubble,
+  circle,
+  GOLD,
+  GRASS,
+  heart,
+  IVORY,
+  lighten,
+  line,
+  MINT,
+  PINK,
+  place,
+  RED,
+  roundButton,
+  SKY,
+  sparkle,
+  star,
+  VIOLET,
+} from "#kit";
 
 const SIZE = 96;
 const SHOWERS = [
-  { effect: "flowerFall", tone: MINT, sign: [blossom(-6, -4, 24, PINK), blossom(19, 17, 12, ["#ffffff", "#ffe3f1"])] },
+  { effect: "flowerFall", tone: MINT, sign: [blossom(-6, -4, 24, PINK), blossom(19, 17, 12, IVORY)] },
   { effect: "starFall", tone: VIOLET, sign: [star(-5, -3, 24), star(20, 18, 10), sparkle(21, -19, 8)] },
   {
     effect: "bubbleRise",
@@ -15,7 +33,7 @@ const SHOWERS = [
   {
     effect: "heartRise",
     tone: lighten(PINK, 0.35),
-    sign: [heart(-5, 3, 23, RED), heart(20, -18, 10, ["#ffffff", "#ffe3f1"])],
+    sign: [heart(-5, 3, 23, RED), heart(20, -18, 10, IVORY)],
   },
 ];
 
