@@ -1,7 +1,6 @@
 // The album: five frames hang in a great blossom tree, and the recent photos lie on a picnic cloth below it.
 import { actor, backdrop, layer, layout, picture, SCREEN, skeleton, sprite } from "#pack";
 import {
-  ball,
   blossom,
   bow,
   bush,
@@ -9,10 +8,14 @@ import {
   CHERRY,
   circle,
   clouds,
+  clump,
+  COCOA,
   contactShadow,
   CREAM,
   darken,
+  ellipse,
   fairyLights,
+  flowerBed,
   flowerField,
   gingham,
   GOLD,
@@ -21,6 +24,7 @@ import {
   hills,
   INK,
   IVORY,
+  lighten,
   LILAC,
   line,
   linear,
@@ -35,11 +39,13 @@ import {
   place,
   polygon,
   posy,
-  puffPath,
   scatter,
+  SIGNS,
   sky,
   SKY,
   slab,
+  sparkle,
+  spot,
   times,
   tint,
   treeLine,
@@ -47,11 +53,15 @@ import {
   VIOLET,
   WOOD,
 } from "#kit";
+import { onlooker } from "../common/onlookers.js";
 import { PHOTO_BOARD, PHOTO_BUTTONS, PHOTO_SHAPES, photoFrame } from "../common/dialogs/photo.js";
 
 const FOLDER = "game/03_minigame/p011";
 const { centerX } = SCREEN;
 const ICON = [216, 162];
+/** The new photos wait in a row, shrunk so that five lie side by side on the narrowest screen. */
+const ROW = { at: [centerX, 680], scale: 0.86 };
+const WAITING = times(5, (i) => ({ at: [(i - 2) * 234, 0], tilt: i % 2 ? 2 : -2 }));
 
 /** The game turns each photo by `offset` on top of its bone, so the bone turns back until only `tilt` is left. */
 const FRAMES = [
@@ -74,42 +84,45 @@ const farAway = [
   flowerField([SCREEN.left, 560, 1792, 208], 110),
 ];
 
-const BOUGHS = [
-  [-430, 190, 250, 130],
-  [430, 190, 250, 130],
-  [-270, 90, 260, 140],
-  [270, 90, 260, 140],
-  [0, 60, 300, 170],
+const BLOSSOMS = ["#ffc9e4", "#ee6fb0"];
+/** Rows of clumps, from the shade up into the sun: their y, their count, and their shadow. */
+const TIERS = [
+  [250, 7, 0.75],
+  [160, 8, 0.5],
+  [70, 7, 0.25],
+  [-10, 6, 0],
 ];
-const crownOf = (tone, grow, drop) =>
-  BOUGHS.map(([x, y, rx, ry], seed) => place(x, y + drop, path(puffPath(rx + grow, ry + grow, 15, seed), ball(tone))));
+const tier = ([y, count, shadow]) =>
+  times(count, (i) => clump([(i - (count - 1) / 2) * 170, y + (i % 2) * 22, 130, 86, shadow], BLOSSOMS, y + i));
 
 const blossomTree = place(centerX, 0, [
-  crownOf(darken(CHERRY, 0.08), 24, 26),
+  TIERS.slice(0, 2).map(tier),
   contactShadow(0, 592, 420),
   mirrored([line("M20 440Q120 330 330 300T520 262", WOOD[1], 30), line("M10 380Q90 250 250 150", WOOD[1], 34)]),
   path("M-130 590Q-58 560-52 450T-36 200H36Q46 340 52 450T130 590Q60 604 0 594Q-60 604-130 590Z", tube(WOOD)),
   line("M-22 560Q-14 500-20 470M26 380Q20 340 22 310M24 570Q22 540 26 515", darken(WOOD[1], 0.15), 4, { opacity: 0.5 }),
-  heart(0, 440, 24, CREAM),
-  crownOf(CHERRY, -10, -24),
-  scatter("album", 70, [-640, 0, 1280, 230], (random) => blossom(0, 0, random.between(8, 14), IVORY)),
-  fairyLights([-610, 250], [-180, 262], 40),
-  fairyLights([180, 262], [610, 250], 40),
+  [ellipse(0, 400, 36, 46, WOOD[0]), ellipse(0, 402, 29, 38, linear(darken(COCOA, 0.3)))],
+  slab(0, 440, 84, 11, 5, darken(WOOD, 0.1)),
+  heart(0, 500, 20, CREAM),
+  TIERS.slice(2).map(tier),
+  scatter("album", 70, [-600, 0, 1200, 270], (random) => blossom(0, 0, random.between(8, 14), IVORY)),
+  mirrored([fairyLights([180, 282], [610, 270], 30), flowerBed(140, 592, 110, { height: 70 })]),
 ]);
 
 const clothShape = polygon(
   [
-    [-500, 588],
-    [500, 588],
-    [590, 790],
-    [-590, 790],
+    [-540, 588],
+    [540, 588],
+    [630, 790],
+    [-630, 790],
   ],
   30,
 );
 const picnicCloth = place(centerX, 0, [
   place(0, 6, path(clothShape, INK, { opacity: 0.15 })),
-  path(clothShape, gingham(LILAC[1], 28, 0.35), { stroke: "#fff", strokeWidth: 12 }),
-  times(41, (i) => circle(i * 24 - 480, 584, 13, "#fff")),
+  path(clothShape, linear(["#7fdcd6", "#3fa9c4"]), { stroke: "#fff", strokeWidth: 12 }),
+  path(clothShape, gingham("#2f8fae", 34, 0.6), { opacity: 0.25 }),
+  times(44, (i) => circle(i * 24 - 516, 584, 13, "#fff")),
 ]);
 
 const garden = [
@@ -117,8 +130,8 @@ const garden = [
   bush(60, 585, 260, GRASS, { blossoms: PINK }),
   bush(1290, 590, 240, GRASS, { blossoms: GOLD }),
   blossomTree,
-  picnicCloth,
   nearCorners(),
+  picnicCloth,
   motes([0, 250, 1363, 330], 24),
 ];
 
@@ -162,28 +175,32 @@ const swaying = (name, drawPart) =>
   actor(name, hanging(name, drawPart), { at: [0, 768], animation: "aniIdle", loop: true });
 
 const emptyFrame = [
-  slab(0, 0, 176, 122, 14, "none", { stroke: LILAC[1], strokeWidth: 5, strokeDasharray: "12 12" }),
-  path("M-62 40L-22-12L4 20L24 0L62 40Z", LILAC[1], { opacity: 0.6 }),
-  circle(38, -26, 13, LILAC[1], { opacity: 0.6 }),
+  slab(0, 0, width - 30, height - 30, 14, "none", { stroke: LILAC[1], strokeWidth: 4, strokeDasharray: "11 11" }),
+  circle(0, 4, 40, lighten(VIOLET, 0.4)),
+  place(0, 4, SIGNS.camera, { scale: 0.8 }),
+  [sparkle(-56, -22, 11, GOLD[1]), sparkle(56, 28, 9, GOLD[1])],
 ];
 
 const shareDialog = (shape) =>
   layer(`share_layer_${shape}`, { size: [940, 760], anchor: [0.5, 0.5], at: [centerX, 384], hidden: true }, [
-    sprite(`board_${shape}`, PHOTO_BOARD, { at: [470, 376] }),
-    photoFrame(shape, [470, 445]),
-    sprite(`share_${shape}`, PHOTO_BUTTONS.share, { at: [380, 165] }),
-    sprite(`show_${shape}`, PHOTO_BUTTONS.show, { at: [560, 165] }),
-    sprite(`close_${shape}`, PHOTO_BUTTONS.cancel, { at: [882, 676], tag: 3103 }),
+    sprite(`board_${shape}`, PHOTO_BOARD, { at: [470, 364] }),
+    photoFrame(shape, [470, 433]),
+    sprite(`share_${shape}`, PHOTO_BUTTONS.share, { at: [380, 153] }),
+    sprite(`show_${shape}`, PHOTO_BUTTONS.show, { at: [560, 153] }),
+    sprite(`close_${shape}`, PHOTO_BUTTONS.cancel, { at: [882, 664], tag: 3103 }),
   ]);
 
 export default [
   picture(`${FOLDER}/photoline.png`, emptyFrame, { size: ICON }),
   layout("game/json/p011_album.json", [
     sprite("bg001", backdrop(`${FOLDER}/bg001.jpg`, garden)),
+    onlooker("bluebird", [centerX - 4, 436], { scale: 0.72 }),
     swaying("backs", frameBack),
     layer("tree", [swaying("leaf", frameFront)]),
-    times(5, (i) =>
-      sprite(`alter_${i + 1}`, "base/none.png", { at: [centerX + (i - 2) * 194, 88], rotate: i % 2 ? 5 : -5 }),
+    layer(
+      "waiting",
+      { ...spot(ROW.at), scale: ROW.scale },
+      WAITING.map(({ at, tilt }, i) => sprite(`alter_${i + 1}`, "base/none.png", { at, rotate: tilt })),
     ),
     Object.keys(PHOTO_SHAPES).map(shareDialog),
   ]),

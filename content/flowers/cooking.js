@@ -43,7 +43,7 @@ export default layout("game/json/p008_hitflower003.json", [
   marker("jarAnimationPos", spot(POT, [POURING_SPOT[0], POURING_SPOT[1] + JAR_LIFT])),
   vessel("sugar", sugarBowl(`${FOLDER}/sugar/sugar`, MINT)),
   vessel("jar", jar(`${FOLDER}/dew/dew`, SKY, prop("droplet", 0, 0, 54))),
-  sprite("wand", art("wand", wand(), { box: WAND_BOX }), spot(TOOL_HOME), [
+  sprite("wand", art("wand", wand(), { box: WAND_BOX }), spot(TOOL_HOME, [0, -56]), [
     emitter("wandGlow", "particles/wandGlow.plist", { at: [80, 210] }),
   ]),
 ]);

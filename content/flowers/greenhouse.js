@@ -174,7 +174,7 @@ export const greenhouse = [
   [hangingBasket(20, 190, GOLD), hangingBasket(1342, 190, PINK)],
   [plantStand(10, 690, [PINK, VIOLET]), plantStand(1370, 690, [GOLD, PINK])],
   flowerpot(270, 720, 1.15, nosegay("daisy", IVORY), VIOLET),
-  wateringCan(1110, 724, 104),
+  wateringCan(1096, 716, 90),
   motes([LEFT, 80, WIDTH, 380], 14),
 ];
 

@@ -175,8 +175,8 @@ const scenery = [
   strawberries(1320),
   moss(GROUND + 84, ["#9be27f", "#3fa574"], 20),
   contactShadow(...FOOT, 330, 0.6),
-  [rock(1070, 724, 190, LILAC), rock(950, 736, 60, LILAC), rock(170, 736, 110, LILAC)],
-  prop("lady-beetle", 176, 678, 58, { rotate: 24 }),
+  [rock(1070, 724, 190, LILAC), rock(950, 736, 60, LILAC), rock(104, 736, 110, LILAC)],
+  prop("lady-beetle", 110, 678, 58, { rotate: 24 }),
   [280, 860, 1230].map((x, index) => [
     grassTuft(x + 26, 756, 44),
     blossom(x, 734 + (index % 2) * 14, 19, index % 2 ? SKY : GOLD),

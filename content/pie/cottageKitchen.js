@@ -4,6 +4,7 @@ import {
   archWindow,
   ball,
   blossom,
+  BLUSH,
   bunting,
   clipped,
   cloud,
@@ -46,6 +47,7 @@ import {
   sun,
   times,
   tree,
+  tube,
   vignette,
   VIOLET,
   WOOD,
@@ -55,8 +57,10 @@ import { canister, china, fruitBasket, preserve, utensils } from "./kitchenware.
 const { left: LEFT, height: HEIGHT, centerX: MIDDLE } = SCREEN;
 const WIDTH = SCREEN.box[2];
 /** The tiled ledge, on which the sugar waits, and the counter's far and near edges. */
-export const LEDGE = 236;
+const LEDGE = 236;
 const [BACK, FRONT] = [300, 704];
+/** The top of the stand that carries the plate, and later the honey. */
+export const STAND = [1000, 346];
 const WINDOW_X = 614;
 const PAINT = ["#ffc2d6", "#f583ae"];
 
@@ -73,7 +77,7 @@ const orchard = [
   rect(-200, -230, 400, 230, linear(SKIES.day)),
   [sun(-70, -140, 20), cloud(60, -140, 120)],
   [ellipse(110, 6, 190, 66, lighten(MINT, 0.2)), ellipse(-90, 16, 210, 62, GRASS)],
-  tree(-10, -30, 84, GRASS, { fruit: VIOLET }),
+  tree(-46, -24, 100, GRASS, { fruit: VIOLET }),
 ];
 
 /** An open wall cupboard whose bottom middle is (x, y). `upper` and `lower` stand round the origin, on its shelves. */
@@ -143,6 +147,13 @@ const towel = (x, color) =>
     rect(-112, 0, 224, 44, fade(INK, 0.18, 0)),
   ]);
 
+const stand = place(...STAND, [
+  contactShadow(0, 150, 240, 0.5),
+  path("M-24 30H24C14 90 30 118 76 134A76 24 0 0 1-76 134C-30 118-14 90-24 30Z", tube(PAINT)),
+  ellipse(0, 12, 130, 52, PAINT[1]),
+  ellipse(0, 0, 130, 52, linear(BLUSH), { stroke: "#fff", strokeWidth: 4 }),
+]);
+
 const page = [
   path("M0 0Q50-22 112-10L128 76Q60 62 0 84Z", linear(CREAM, { from: [1, 0], to: [0, 0] })),
   line("M22 56q36-12 78-8", WOOD[0], 3, { strokeDasharray: "12 8" }),
@@ -164,9 +175,10 @@ export const cottageKitchen = [
   bunting([800, 4], [1256, 4], 22),
   place(1120, 78, utensils(0, 0), { scale: 0.8 }),
   ledge,
-  flowerpot(WINDOW_X - 56, LEDGE - 10, 0.55, nosegay("tulip", PINK)),
+  flowerpot(WINDOW_X + 46, LEDGE - 10, 0.6, nosegay("tulip", PINK)),
   marble(),
   counterFront,
+  stand,
   [canister(-120, 372, 160, SKY), canister(4, 380, 132, PINK), canister(110, 386, 104, GOLD)],
   place(1390, 420, fruitBasket(0, 0), { scale: 1.3 }),
   recipeBook(10, 520),

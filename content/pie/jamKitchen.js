@@ -29,7 +29,7 @@ import {
   VIOLET,
 } from "#kit";
 import { onlooker } from "../common/onlookers.js";
-import { choppingBoard, cottageKitchen, LEDGE } from "./cottageKitchen.js";
+import { choppingBoard, cottageKitchen, STAND } from "./cottageKitchen.js";
 import { FIRE, fireplace, mixture, pot, potFront, stirringMark, sugarHeap } from "../kitchen/pot.js";
 import { jar, POURING_SPOT, sugarBowl, wand, WAND_BOX } from "../kitchen/vessels.js";
 import {
@@ -54,8 +54,9 @@ const PLUMS = [
   [430, 526],
   [690, 526],
 ];
-const PLATE = [1000, 406];
-const POT = [560, 384];
+/** Higher than the pot, because the fruit is flicked down into it. */
+const PLATE = [STAND[0], STAND[1] - 22];
+const POT = [560, 392];
 
 const BOARD_SIZE = [680, 360];
 const PLATE_TILT = -20;
@@ -178,15 +179,15 @@ const potStep = layer("potstep", { size: [SCREEN.width, SCREEN.height] }, [
   ].map((offset, index) => marker(`plum${index + 1}_location`, spot(POT, offset))),
   actor("sugar_skeleton", sugarBowl(`${FOLDER}/sugar/sugar`), spot(POT, POURING_SPOT)),
   actor("jar_skeleton", jar(`${FOLDER}/honey/honey`, GOLD, prop("honeybee", 0, 0, 56)), spot(POT, POURING_SPOT)),
-  marker("jar_skeleton_location", spot([1000, 440])),
-  sprite("wand", art("wand", wand(), { box: WAND_BOX }), spot([1010, 450]), [
+  marker("jar_skeleton_location", spot(STAND, [0, -66])),
+  sprite("wand", art("wand", wand(), { box: WAND_BOX }), spot([1090, 556]), [
     emitter("wand_particle", "particles/wandGlow.plist", { at: [80, 210] }),
   ]),
 ]);
 
 export default layout("game/json/p007_fruitpie.json", [
   sprite("bg001", backdrop(`${FOLDER}/bg001.jpg`, cottageKitchen)),
-  onlooker("cook", [660, LEDGE - 10], { scale: 0.9, facingLeft: true }),
+  onlooker("cook", [336, 372], { scale: 0.95 }),
   fruits,
   potStep,
   plateNode,

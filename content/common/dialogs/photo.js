@@ -23,7 +23,7 @@ import {
 const { centerX } = SCREEN;
 const art = (name, drawing, options) => picture(`game/01_common/savealbum/${name}.png`, drawing, options);
 
-const PHOTO = { at: [centerX, 455], height: 372, radius: 20 };
+const PHOTO = { at: [centerX, 443], height: 372, radius: 20 };
 export const PHOTO_SHAPES = { ipad: 4 / 3, iphone4: 1.5, iphone5: 1.775 };
 
 function frameArt(shape, aspect) {
@@ -67,8 +67,8 @@ export const PHOTO_BUTTONS = {
 const ROW = { share: -280, show: -155, togame: 0, toipad: 155, email: 280 };
 
 export default layout("game/json/savealbum.json", [
-  sprite("bg001", PHOTO_BOARD, { at: [centerX, 380] }),
+  sprite("bg001", PHOTO_BOARD, { at: [centerX, 368] }),
   Object.keys(PHOTO_SHAPES).map((shape) => photoFrame(shape, PHOTO.at)),
-  Object.entries(ROW).map(([name, x]) => sprite(name, PHOTO_BUTTONS[name], { at: [centerX + x, 172] })),
-  sprite("cancel", PHOTO_BUTTONS.cancel, { at: [centerX + 412, 680] }),
+  Object.entries(ROW).map(([name, x]) => sprite(name, PHOTO_BUTTONS[name], { at: [centerX + x, 160] })),
+  sprite("cancel", PHOTO_BUTTONS.cancel, { at: [centerX + 412, 668] }),
 ]);

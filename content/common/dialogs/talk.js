@@ -3,14 +3,14 @@ import { label, layer, layout, picture, sprite, SCREEN } from "#pack";
 import { INK, linear, mirrored, panel, pearlString, PINK, place, posy, slab } from "#kit";
 
 const { centerX } = SCREEN;
-const SPEAKER = { offset: 275, y: -4, scale: 0.92 };
+const SPEAKER = { offset: 246, y: -4, scale: 0.9 };
 const PLATE = { offset: 310, y: 216 };
 
 const board = [
   panel(960, 190, PINK, { radius: 56 }),
   slab(0, 0, 900, 136, 36, linear(["#ffffff", "#fff4fa"])),
   pearlString([-150, -92], [150, -92], 0, 7),
-  mirrored(posy(462, 66, 130, -40)),
+  mirrored(posy(450, 44, 104, -56)),
 ];
 
 const speaker = (name, side) => layer(name, { at: [centerX + side * SPEAKER.offset, SPEAKER.y], scale: SPEAKER.scale });
