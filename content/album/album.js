@@ -24,7 +24,6 @@ import {
   hills,
   INK,
   IVORY,
-  lighten,
   LILAC,
   line,
   linear,
@@ -41,6 +40,7 @@ import {
   posy,
   scatter,
   SIGNS,
+  silhouette,
   sky,
   SKY,
   slab,
@@ -176,8 +176,7 @@ const swaying = (name, drawPart) =>
 
 const emptyFrame = [
   slab(0, 0, width - 30, height - 30, 14, "none", { stroke: LILAC[1], strokeWidth: 4, strokeDasharray: "11 11" }),
-  circle(0, 4, 40, lighten(VIOLET, 0.4)),
-  place(0, 4, SIGNS.camera, { scale: 0.8 }),
+  place(0, 4, silhouette(SIGNS.camera, LILAC[1], 0.7), { scale: 1.3 }),
   [sparkle(-56, -22, 11, GOLD[1]), sparkle(56, 28, 9, GOLD[1])],
 ];
 

@@ -1,18 +1,49 @@
 // The dressing room's furniture. Each piece stands on, or hangs from, its (x, y).
-import * as kit from "#kit";
-import { BLUSH, CREAM, GOLD, INK, LEAF, LILAC, MINT, PINK, SKY, SNOW, VIOLET } from "#kit";
+import {
+  archPath,
+  ball,
+  blossom,
+  BLUSH,
+  bow,
+  clipped,
+  contactShadow,
+  darken,
+  ellipse,
+  fade,
+  flourish,
+  gilt,
+  glow,
+  GOLD,
+  heart,
+  INK,
+  leaf,
+  LEAF,
+  lighten,
+  LILAC,
+  line,
+  linear,
+  MINT,
+  mirrored,
+  path,
+  pearl,
+  PINK,
+  place,
+  polar,
+  rect,
+  rose,
+  shine,
+  SKY,
+  slab,
+  SNOW,
+  times,
+  tube,
+  VIOLET,
+} from "#kit";
 import { standing, WORN } from "../characters/people/rig.js";
 import { CROWNS } from "../characters/people/wardrobe/crowns.js";
 import { SHOES } from "../characters/people/wardrobe/shoes.js";
 
-const { archPath, ball, blossom, bow, circle, clipped, contactShadow, darken, ellipse, fade, flourish, glow } = kit;
-const { heart, leaf, lighten, line, linear, mirrored, path, pearl, place, polar, rect, rose, shine, slab } = kit;
-const { sparkle, times, tube } = kit;
-
 export const GILT = "#f5b942";
-/** A golden rod along a path. */
-export const gilt = (data, width) =>
-  line(data, "#e09a2b", width) + place(-width / 8, -width / 8, line(data, "#ffe58f", width * 0.55));
 
 const GLASS = linear(["#f4fbff", "#cfe9ff", "#e3d9ff"], { to: [0.6, 1] });
 const gleams = place(
@@ -132,27 +163,6 @@ export function cabinet(x, y) {
     [pair(-50, shelves[2], 3), pair(50, shelves[2], 5)],
     mirrored([slab(54, -56, 98, 58, 10, BLUSH, { stroke: GILT, strokeWidth: 2 }), heart(54, -56, 10)]),
     [flourish(0, -456, 150), heart(0, -462, 16)],
-  ]);
-}
-
-export function chandelier(x, drop) {
-  const candle = (reach) =>
-    place(reach, -8, [
-      glow(0, -38, 36, GOLD[0], 0.9),
-      slab(0, -14, 9, 26, 3, CREAM),
-      path("M0-46Q9-32 0-28Q-9-32 0-46Z", GOLD),
-      ellipse(0, 0, 14, 5, GOLD),
-      path("M0 32L6 46L0 56L-6 46Z", ["#ffffff", SKY[0]]),
-    ]);
-  return place(x, drop, [
-    gilt(`M0 ${-drop}V40`, 6),
-    mirrored([gilt("M0 16C20 52 86 48 86-6", 6), gilt("M0 16C10 36 42 32 42-6", 5), candle(86), candle(42)]),
-    [
-      pearl(0, -30, 9, GOLD),
-      pearl(0, 16, 14, PINK),
-      path("M0 40L9 60L0 76L-9 60Z", ["#ffffff", PINK[0]]),
-      sparkle(12, 60, 10),
-    ],
   ]);
 }
 

@@ -1,8 +1,7 @@
 import { backdrop, bezierPaths, eased, emitter, layer, layout, picture, sprite } from "#pack";
-import { bow, contactShadow, flipY, flourish, GOLD, line, mirrored, pearl, place, times } from "#kit";
+import { bow, contactShadow, flipY, flourish, gilt, GOLD, line, mirrored, pearl, place, times } from "#kit";
 import { standing, WORN } from "../characters/people/rig.js";
 import { DRESSES } from "../characters/people/wardrobe/dresses.js";
-import { gilt } from "./furniture.js";
 import { room, STAGE } from "./room.js";
 
 const FOLDER = "game/03_minigame/p001";

@@ -1,12 +1,52 @@
 // The dressing room: a tower chamber whose great window opens on the valley, with a stage in front of it.
 import { SCREEN } from "#pack";
-import * as kit from "#kit";
-import { CHERRY, GOLD, GRASS, INK, IVORY, LILAC, MINT, PINK, SNOW, VIOLET } from "#kit";
-import { cabinet, chandelier, column, gilt, hatBoxes, kitten, pouf, roseVase, vanity } from "./furniture.js";
-
-const { archPath, archWindow, bow, clipped, cloud, curtains, ellipse, floor, garland, glow, hills, line, linear } = kit;
-const { mirrored, motes, mountains, path, pearlString, place, podium, rainbow, rect, rug, slab, soft, times } = kit;
-const { tint, tree, treeLine, vignette, wall } = kit;
+import {
+  archPath,
+  archWindow,
+  balustrade,
+  bow,
+  chandelier,
+  CHERRY,
+  clipped,
+  cloud,
+  curtains,
+  ellipse,
+  fade,
+  floor,
+  garland,
+  gilt,
+  glow,
+  GOLD,
+  GRASS,
+  hills,
+  INK,
+  IVORY,
+  LILAC,
+  line,
+  linear,
+  MINT,
+  mirrored,
+  motes,
+  mountains,
+  path,
+  pearlString,
+  PINK,
+  place,
+  podium,
+  rainbow,
+  rect,
+  rug,
+  SNOW,
+  soft,
+  times,
+  tint,
+  tree,
+  treeLine,
+  vignette,
+  VIOLET,
+  wall,
+} from "#kit";
+import { cabinet, column, hatBoxes, kitten, pouf, roseVase, vanity } from "./furniture.js";
 
 const FLOOR = 560;
 /** Where Yonna's feet are. With the menu open on the narrowest screen, her wings still have room. */
@@ -26,19 +66,11 @@ const valley = [
   mirrored(tree(MIDDLE - 235, 540, 230, CHERRY), MIDDLE),
 ];
 
-const baluster = (index) =>
-  place((index - 7) * 34, 0, path("M-6-76H6Q3-58 10-36Q13-20 5-12V0H-5V-12Q-13-20-10-36Q-3-58-6-76Z", kit.tube(SNOW)));
-const balustrade = [
-  times(15, baluster),
-  slab(0, -80, ARCH.width, 14, 4, linear(SNOW)),
-  slab(0, -6, ARCH.width, 14, 2, linear(SNOW)),
-];
-
 function greatWindow() {
   const arch = archPath(ARCH.width, ARCH.height);
   return place(MIDDLE, FLOOR, [
     glow(0, -260, 440, "#fff", 0.7),
-    clipped(path(arch), [place(-MIDDLE, -FLOOR, valley), balustrade]),
+    clipped(path(arch), [place(-MIDDLE, -FLOOR, valley), balustrade(-ARCH.width / 2, ARCH.width / 2, 0)]),
     line(arch, SNOW[1], 26) + line(arch, "#fff", 18),
     gilt(arch, 6),
   ]);
@@ -53,7 +85,7 @@ const drapes = [
 const sideWindow = (x) => archWindow(x, 392, 170, 260) + curtains(x, 104, 250, 330, VIOLET);
 const sunlight = path(
   `M${MIDDLE - 200} ${FLOOR}H${MIDDLE + 200}L${MIDDLE + 420} 768H${MIDDLE - 420}Z`,
-  kit.fade("#fff", 0.6, 0),
+  fade("#fff", 0.6, 0),
 );
 
 export const room = [

@@ -53,6 +53,8 @@ import { MUSHROOM_BOX, mushroomOf } from "./mushrooms.js";
 
 const GROUND = 660;
 const SCALE = 2.3;
+/** The game counts what is left in cells of this size; one that lay beyond the picture could never be eaten. */
+const CELL = 10;
 const FOOT = [SCREEN.centerX + 10, 700];
 /** The caterpillar first climbs towards the mushroom's anchor. That lies beside the stalk: the first bite is the child's. */
 const ANCHOR = [-215, -330];
@@ -163,7 +165,7 @@ const scenery = [
     circle(0, 0, random.between(16, 46), "#faffd8", { opacity: 0.2 }),
   ),
   grass("far", 34, [SCREEN.left, SCREEN.right], [380, 660], ["#6fd0b8", "#2b8496"]),
-  ellipse(SCREEN.centerX, 380, 560, 520, soft("#27558f", 0.95)),
+  ellipse(SCREEN.centerX, 380, 560, 520, soft("#17505f", 0.95)),
   [sunbeam(120, 70), sunbeam(330, 110), sunbeam(860, 60)],
   mirrored(grass("middle", 10, [SCREEN.left, 280], [380, 700], ["#a5ec94", "#2f9a7c"]), SCREEN.centerX),
   treeHouse(-10),
@@ -189,7 +191,7 @@ const scenery = [
 
 const meals = KINDS.map((kind) =>
   picture(`${FOLDER}/mushroom00${kind.number}_f.png`, place(0, 0, mushroomOf(kind), { scale: SCALE }), {
-    box: MUSHROOM_BOX.map((length) => Math.round(length * SCALE)),
+    box: MUSHROOM_BOX.map((length) => Math.ceil((length * SCALE) / CELL) * CELL),
   }),
 );
 

@@ -4,24 +4,26 @@ import { contactShadow, glow, pearl, sparkle } from "./effects.js";
 import { hills, treeLine } from "./land.js";
 import {
   BLUSH,
+  CREAM,
   darken,
   fade,
   GOLD,
   GRASS,
   INK,
-  LILAC,
   lighten,
+  LILAC,
   linear,
   mix,
   pattern,
   PINK,
+  SKY,
   SNOW,
   tint,
   toneOf,
   tube,
   WOOD,
 } from "./paint.js";
-import { CHERRY } from "./plants.js";
+import { blossom, CHERRY } from "./plants.js";
 import {
   archPath,
   circle,
@@ -266,3 +268,44 @@ export function tabletop(y = 430, tone = PINK, { wooden = false } = {}) {
     rect(LEFT, y, WIDTH, 6, "#fff", { opacity: 0.6 }),
   ]);
 }
+
+/** A golden rod along a path. */
+export const gilt = (data, width) =>
+  line(data, "#e09a2b", width) + place(-width / 8, -width / 8, line(data, "#ffe58f", width * 0.55));
+
+/** A chandelier that hangs `drop` from the top edge. */
+export function chandelier(x, drop) {
+  const candle = (reach) =>
+    place(reach, -8, [
+      glow(0, -38, 36, GOLD[0], 0.9),
+      slab(0, -14, 9, 26, 3, CREAM),
+      path("M0-46Q9-32 0-28Q-9-32 0-46Z", GOLD),
+      ellipse(0, 0, 14, 5, GOLD),
+      path("M0 32L6 46L0 56L-6 46Z", ["#ffffff", SKY[0]]),
+    ]);
+  return place(x, drop, [
+    gilt(`M0 ${-drop}V40`, 6),
+    mirrored([gilt("M0 16C20 52 86 48 86-6", 6), gilt("M0 16C10 36 42 32 42-6", 5), candle(86), candle(42)]),
+    [
+      pearl(0, -30, 9, GOLD),
+      pearl(0, 16, 14, PINK),
+      path("M0 40L9 60L0 76L-9 60Z", ["#ffffff", PINK[0]]),
+      sparkle(12, 60, 10),
+    ],
+  ]);
+}
+
+/** A full cup whose saucer is at (x, y). */
+export const teacup = (x, y, scale, tone) =>
+  place(
+    x,
+    y,
+    [
+      ellipse(0, 0, 44, 11, SNOW, { stroke: GOLD[1], strokeWidth: 2 }),
+      line("M26-34C52-40 48-10 20-12", tone[1], 6),
+      path("M-32-42H32C32-14 20-2 0-2C-20-2-32-14-32-42Z", tube(tone)),
+      ellipse(0, -42, 32, 8, "#d99558", { stroke: "#fff", strokeWidth: 4 }),
+      blossom(0, -19, 9, SNOW),
+    ],
+    { scale },
+  );

@@ -1,10 +1,58 @@
 // The castle's tea room, and the layout of the party in it.
 import { backdrop, layer, layout, marker, picture, SCREEN, sprite } from "#pack";
-import { archWindow, ball, blossom, BLUSH, bow, bunting, circle, clipped, contactShadow, CREAM, crown } from "#kit";
-import { curtains, darken, ellipse, flipY, floor, flowerBed, frond, garland, gem, glow, GOLD, heart } from "#kit";
-import { heartPath, INK, lighten, LILAC, line, linear, MINT, mirrored, motes, pad, path, pearl } from "#kit";
-import { pearlString, PINK, place, radial, rect, rose, shelf, shine, SKY, slab, SNOW, times, tube } from "#kit";
-import { vignette, VIOLET, wall } from "#kit";
+import {
+  archWindow,
+  ball,
+  blossom,
+  BLUSH,
+  bow,
+  bunting,
+  chandelier,
+  circle,
+  clipped,
+  contactShadow,
+  CREAM,
+  crown,
+  curtains,
+  darken,
+  ellipse,
+  flipY,
+  floor,
+  flowerBed,
+  frond,
+  garland,
+  glow,
+  GOLD,
+  heart,
+  heartPath,
+  INK,
+  lighten,
+  LILAC,
+  line,
+  linear,
+  MINT,
+  mirrored,
+  motes,
+  pad,
+  path,
+  pearl,
+  PINK,
+  place,
+  radial,
+  rect,
+  rose,
+  shelf,
+  shine,
+  SKY,
+  slab,
+  SNOW,
+  teacup,
+  times,
+  tube,
+  vignette,
+  VIOLET,
+  wall,
+} from "#kit";
 import { DESSERTS, LIFT } from "./desserts.js";
 
 /** The party keeps left of the screen's middle, where even the narrowest screen has it clear of the open menu. */
@@ -25,20 +73,6 @@ const PERSON = { small: [0.52, 138], normal: [0.76, 48], big: [1.02, -66] };
 const ANIMAL = { small: [0.7, 296], normal: [1.15, 294], big: [1.7, 288] };
 
 // Things in the room
-
-const teacup = (x, y, scale, tone) =>
-  place(
-    x,
-    y,
-    [
-      ellipse(0, 0, 44, 11, SNOW, { stroke: GOLD[1], strokeWidth: 2 }),
-      line("M26-34C52-40 48-10 20-12", tone[1], 6),
-      path("M-32-42H32C32-14 20-2 0-2C-20-2-32-14-32-42Z", tube(tone)),
-      ellipse(0, -42, 32, 8, "#d99558", { stroke: "#fff", strokeWidth: 4 }),
-      blossom(0, -19, 9, SNOW),
-    ],
-    { scale },
-  );
 
 const teapot = (x, y, scale, tone) =>
   place(
@@ -107,35 +141,23 @@ const urn = (x, y) => [
   slab(x, y - 120, 148, 16, 8, linear(GOLD)),
 ];
 
-const chandelier = (x) =>
-  place(x, 46, [
-    line("M0-46V130", GOLD[1], 5),
-    mirrored([
-      [
-        line("M0 120C20 160 74 156 74 112M0 120C10 146 34 140 34 104", GOLD[1], 5),
-        pearlString([0, 140], [74, 130], 22, 3),
-      ],
-      [
-        [74, 100],
-        [34, 92],
-      ].map(([dx, y]) => [
-        glow(dx, y - 18, 36, GOLD[0]),
-        slab(dx, y, 9, 26, 3, "#fff"),
-        ellipse(dx, y - 20, 5, 9, GOLD),
-      ]),
-    ]),
-    gem(0, 150, 13, PINK),
-  ]);
-
 const room = [
-  wall(560, ["#e9f8ff", "#aedcf8"], { paper: "stripes" }),
+  wall(560, ["#c9ecff", "#7cc0f5"], { paper: "stripes" }),
   floor(560, ["#fff6ea", "#f7cfa8"]),
   [MIDDLE - 290, MIDDLE + 290].map((x) => archWindow(x, 400, 200, 290)),
   archWindow(MIDDLE, 420, 270, 370),
   curtains(MIDDLE, -6, 940, 470, ["#fff6c9", "#ffc95e"]),
   [bunting([SCREEN.left, 20], [140, 20], 60), bunting([1060, 20], [SCREEN.right, 20], 60)],
   garland([130, 30], [MIDDLE, 30], 34) + garland([MIDDLE, 30], [1070, 30], 34),
-  [chandelier(1240), chandelier(-50), sideboard(1260), sideboard(-70), balloons(1480), balloons(130), balloons(1075)],
+  [
+    chandelier(1240, 160),
+    chandelier(-50, 160),
+    sideboard(1260),
+    sideboard(-70),
+    balloons(1480),
+    balloons(130),
+    balloons(1075),
+  ],
   urn(1480, 730),
   [chair(SEATS[0], MINT, 236), chair(SEATS[1], VIOLET, 236), chair(MIDDLE, PINK, 200), crown(MIDDLE, 210, 70)],
   motes([SCREEN.left, 60, SCREEN.box[2], 380], 20),
@@ -164,7 +186,7 @@ const table = [
     const [x, y] = onRim(i * 3);
     return [circle(x, y + 10, 7 + 11 * Math.sin((i * Math.PI) / 60), "#fff"), circle(x, y + 18, 3, PINK[0])];
   }),
-  top(0, radial(["#f3eaff", "#cdb0fb"], { at: [0.45, 0.3], radius: 0.65 }), { stroke: "#fff", strokeWidth: 5 }),
+  top(0, radial(["#e3d0ff", "#b08cf2"], { at: [0.45, 0.3], radius: 0.65 }), { stroke: "#fff", strokeWidth: 5 }),
   top(11, "none", { stroke: "#fff", strokeWidth: 5, strokeDasharray: "0 15" }),
   [20, 48, 72, 108, 132, 160].map((degrees) => place(0, 14, bow(...onRim(degrees), 52, GOLD))),
   [teacup(290, 550, 0.8, MINT), teacup(930, 540, 0.72, PINK), teacup(130, 622, 0.9, PINK)],

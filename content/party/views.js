@@ -1,16 +1,75 @@
 // The places in front of which the group photo can be taken. The ground from y 560 down is left free for the group.
 import { SCREEN } from "#pack";
-import { around, ball, BLUSH, bush, castle, CHERRY, circle, clipped, clouds, COCOA, contactShadow, CREAM } from "#kit";
-import { curve, ellipse, fence, flowerField, glow, GOLD, GRASS, hills, LEAF, LILAC, line, linear, MINT } from "#kit";
-import { mirrored, moon, motes, mountains, nearCorners, ORANGE, path, petalPath, pine, PINK, place, prop } from "#kit";
-import { puffPath, RAINBOW, rainbow, rect, RED, rock, scatter, shine, SKY, sky, slab, SNOW, soft, sparkle } from "#kit";
-import { star, starfield, sun, times, tint, trail, tree, treeLine, tube, VIOLET, WOOD } from "#kit";
+import {
+  around,
+  ball,
+  BLUSH,
+  bush,
+  castle,
+  CHERRY,
+  circle,
+  clipped,
+  clouds,
+  COCOA,
+  contactShadow,
+  CREAM,
+  curve,
+  ellipse,
+  fence,
+  flowerField,
+  glow,
+  GOLD,
+  GRASS,
+  hills,
+  IVORY,
+  LEAF,
+  LILAC,
+  line,
+  linear,
+  MINT,
+  mirrored,
+  moon,
+  motes,
+  mountains,
+  nearCorners,
+  ORANGE,
+  path,
+  petalPath,
+  pine,
+  PINK,
+  place,
+  prop,
+  puffPath,
+  rainbow,
+  RAINBOW,
+  rect,
+  RED,
+  rock,
+  scatter,
+  shine,
+  sky,
+  SKY,
+  slab,
+  SNOW,
+  soft,
+  sparkle,
+  star,
+  starfield,
+  sun,
+  times,
+  tint,
+  trail,
+  tree,
+  treeLine,
+  tube,
+  VIOLET,
+  WOOD,
+} from "#kit";
 import { strawberry, tier } from "./desserts.js";
 
 const { centerX, left } = SCREEN;
 const WIDTH = SCREEN.box[2];
 const band = (top, height) => [left, top, WIDTH, height];
-const WHITE_BLOSSOM = ["#ffffff", "#ffe3f1"];
 
 export const castleLawn = [
   sky("day", 470),
@@ -31,7 +90,7 @@ export const castleLawn = [
   ]),
   scatter("petals", 26, [centerX - 190, 630, 380, 130], (random) => ellipse(0, 0, 7, 3.5, random.pick(PINK))),
   [tree(-110, 590, 420, GRASS, { fruit: RED }), tree(1470, 590, 420, GRASS, { fruit: GOLD })],
-  [150, 1215].map((x) => tree(x, 610, 480, CHERRY, { blossoms: WHITE_BLOSSOM })),
+  [150, 1215].map((x) => tree(x, 610, 480, CHERRY, { blossoms: IVORY })),
   nearCorners(),
   motes(band(260, 400), 24),
 ];

@@ -2,7 +2,6 @@
 import { SCREEN } from "#pack";
 import {
   archWindow,
-  ball,
   blossom,
   BLUSH,
   bunting,
@@ -45,6 +44,7 @@ import {
   SKY,
   slab,
   sun,
+  teacup,
   times,
   tree,
   tube,
@@ -90,14 +90,7 @@ const cupboard = (x, y, upper, lower) =>
     [-108, -16].map((top) => path(`M-133 ${top}v9${scallops(266, 14, 7)}v-9Z`, "#fff")),
   ]);
 
-const teacups = [-80, 0, 80].map((x, index) => {
-  const tone = [SKY, GOLD, MINT][index];
-  return place(x, 0, [
-    line("M20-32c22-4 20 22-4 20", tone[1], 5),
-    path("M-25-40H25Q26 0 0 0T-25-40Z", ball(tone)),
-    heart(0, -21, 7, IVORY),
-  ]);
-});
+const teacups = [SKY, GOLD, MINT].map((tone, index) => teacup((index - 1) * 80, -7, 0.8, tone));
 const plates = [china(-80, 0, 34, VIOLET), china(80, 0, 34, SKY), china(0, 0, 38, PINK)];
 const jams = [preserve(-78, 0, 68, RED), preserve(0, 0, 76, VIOLET), preserve(78, 0, 68, ORANGE)];
 

@@ -85,12 +85,7 @@ const cooking = [
 const search = [
   effect("hamster", "twinkle", swirl(60, 110, 54, 1.1), { duration: 0.9, tints: GOLDS }),
   effect("insect", "rays", flash(460, 1.6), { spin: 40, sizeCurve: [0.2, 0.9, 1, 1, 1], tints: ["#fff3a6"] }),
-  effect("sun", "glow", shimmer(50, [1500, 720], 110, 1.4), {
-    duration: 1.6,
-    additive: true,
-    gravityY: 50,
-    tints: ["#fff3a6", "#ffd98a", "#ffffff"],
-  }),
+  effect("sun", "twinkle", shimmer(70, [1500, 720], 64, 1.4), { duration: 1.6, gravityY: 50, tints: GOLDS }),
 ];
 
 const garden = [

@@ -1,10 +1,34 @@
 // What all ten places stand on. The origin is the middle of the lawn, and a place rises about 210 above it.
 
-import { GOLD, LEAF, PINK, SKY, blossom, clipped, curve, darken, ellipse, grassTuft, leaf, lighten } from "#kit";
-import { INK, circle, line, linear, mix, path, place, polygon, radial, rays, sparkle, times } from "#kit";
+import {
+  blossom,
+  circle,
+  clipped,
+  curve,
+  darken,
+  ellipse,
+  GOLD,
+  grassTuft,
+  INK,
+  IVORY,
+  leaf,
+  LEAF,
+  lighten,
+  line,
+  linear,
+  mix,
+  path,
+  PINK,
+  place,
+  polygon,
+  radial,
+  rays,
+  SKY,
+  sparkle,
+  times,
+} from "#kit";
 
 const ROCK = ["#e2c8f7", "#8f6fd6"];
-const WHITE = ["#ffffff", "#ffe3f1"];
 
 /** A pointed crystal that grows up from (x, y). */
 export function crystal(x, y, height, tone = SKY, rotate = 0) {
@@ -71,7 +95,7 @@ function turf(tone) {
 
 function vine(x, y, length) {
   const leaves = times(Math.floor(length / 13), (index) => leaf(x, y + 12 + index * 13, 17, index % 2 ? 125 : -125));
-  return [line(`M${x} ${y}v${length}`, LEAF[1], 2.5), leaves, blossom(x, y + length + 6, 8, WHITE)];
+  return [line(`M${x} ${y}v${length}`, LEAF[1], 2.5), leaves, blossom(x, y + length + 6, 8, IVORY)];
 }
 
 export function island(lawn = ["#d2f79a", "#6fcf72"], stone = ROCK) {
@@ -83,7 +107,7 @@ export function island(lawn = ["#d2f79a", "#6fcf72"], stone = ROCK) {
     turf(lawn),
     ellipse(0, 0, 154, 38, linear([mix(...lawn, 0.5), lawn[0]]), { stroke: lighten(lawn[0], 0.5), strokeWidth: 3 }),
     [grassTuft(-136, 6, 18), grassTuft(138, 4, 18)],
-    [petal(-118, 16, WHITE), petal(-70, 28, PINK), petal(76, 27, WHITE), petal(122, 14, GOLD)],
+    [petal(-118, 16, IVORY), petal(-70, 28, PINK), petal(76, 27, IVORY), petal(122, 14, GOLD)],
   ];
 }
 
