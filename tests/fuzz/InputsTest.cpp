@@ -7,10 +7,11 @@
 namespace glim {
 namespace {
 
-// Each file in findings/ once crashed or hung the reader whose name it begins with.
-TEST(Findings, NoLongerDoHarm) {
+// The fuzzer starts from the files in inputs/, and leaves there whatever finds a fault. Each begins with its reader's
+// name.
+TEST(KeptInputs, DoNoHarm) {
     Readers readers;
-    const std::string folder = testsFolder() + "fuzz/findings/";
+    const std::string folder = testsFolder() + "fuzz/inputs/";
     const auto names = FileSystem::listFiles(folder);
     ASSERT_TRUE(names);
     for (const std::string& name : *names) {
