@@ -1,58 +1,10 @@
 // The album: five frames hang in a great blossom tree, and the recent photos lie on a picnic cloth below it.
 import { actor, backdrop, layer, layout, picture, SCREEN, skeleton, sprite } from "#pack";
-import {
-  blossom,
-  bow,
-  bush,
-  castle,
-  CHERRY,
-  circle,
-  clouds,
-  clump,
-  COCOA,
-  contactShadow,
-  CREAM,
-  darken,
-  ellipse,
-  fairyLights,
-  flowerBed,
-  flowerField,
-  gingham,
-  GOLD,
-  GRASS,
-  heart,
-  hills,
-  INK,
-  IVORY,
-  LILAC,
-  line,
-  linear,
-  MINT,
-  mirrored,
-  motes,
-  mountains,
-  nearCorners,
-  path,
-  pearl,
-  PINK,
-  place,
-  polygon,
-  posy,
-  scatter,
-  SIGNS,
-  silhouette,
-  sky,
-  SKY,
-  slab,
-  sparkle,
-  spot,
-  times,
-  tint,
-  treeLine,
-  tube,
-  VIOLET,
-  WOOD,
-} from "#kit";
+import { blossom, bow, bush, castle, CHERRY, circle, clouds, clump, COCOA, contactShadow, CREAM, darken } from "#kit";
+import { ellipse, fairyLights, flowerBed, flowerField, gingham, GOLD, GRASS, heart, hills, INK, IVORY } from "#kit";
+import { LILAC, line, linear, MINT, mirrored, motes, mountains, nearCorners, path, pearl, PINK, place } from "#kit";
+import { polygon, posy, scatter, SIGNS, silhouette, sky, SKY, slab, sparkle, spot, times, tint, treeLine } from "#kit";
+import { tube, VIOLET, WOOD } from "#kit";
 import { onlooker } from "../common/onlookers.js";
 import { PHOTO_BOARD, PHOTO_BUTTONS, PHOTO_SHAPES, photoFrame } from "../common/dialogs/photo.js";
 

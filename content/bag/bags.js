@@ -1,41 +1,7 @@
 // The seven bags, each round the middle of its 670 x 720 picture.
-import {
-  BLUSH,
-  circle,
-  clipped,
-  CREAM,
-  darken,
-  ellipse,
-  GOLD,
-  GRASS,
-  INK,
-  LEAF,
-  leaf,
-  lighten,
-  line,
-  linear,
-  MINT,
-  mirrored,
-  mix,
-  ORANGE,
-  path,
-  pattern,
-  petalPath,
-  PINK,
-  place,
-  radial,
-  RED,
-  rect,
-  scatter,
-  SKY,
-  slab,
-  soft,
-  sparkle,
-  starPath,
-  times,
-  VIOLET,
-  WOOD,
-} from "#kit";
+import { BLUSH, circle, clipped, CREAM, darken, ellipse, GOLD, GRASS, INK, LEAF, leaf, lighten, line } from "#kit";
+import { linear, MINT, mirrored, mix, ORANGE, path, pattern, petalPath, PINK, place, radial, RED, rect } from "#kit";
+import { scatter, SKY, slab, soft, sparkle, starPath, times, VIOLET, WOOD } from "#kit";
 import { appleBlossom, cabbageRose, dahlia, daisy, hydrangea, sunflower, waterLily } from "./flowers.js";
 import { pathAlong, rimCourse, tapesOf, threaded } from "./tapes.js";
 

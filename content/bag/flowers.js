@@ -1,25 +1,6 @@
 // The flowers that are pinned on the bags, each round the origin and about 100 in radius.
-import {
-  around,
-  ball,
-  blossom,
-  circle,
-  COCOA,
-  darken,
-  GOLD,
-  leaf,
-  lighten,
-  line,
-  mix,
-  path,
-  pearl,
-  petalPath,
-  polar,
-  radial,
-  rose,
-  shine,
-  times,
-} from "#kit";
+import { around, ball, blossom, circle, COCOA, darken, GOLD, leaf, lighten, line, mix, path, pearl } from "#kit";
+import { petalPath, polar, radial, rose, shine, times } from "#kit";
 
 const leaves = [leaf(0, 0, 112, -128), leaf(0, 0, 106, 48), leaf(0, 0, 104, -82)];
 

@@ -1,29 +1,6 @@
 // Things from the sewing box.
-import {
-  around,
-  ball,
-  circle,
-  contactShadow,
-  darken,
-  ellipse,
-  GOLD,
-  LEAF,
-  leaf,
-  line,
-  linear,
-  path,
-  pearl,
-  PINK,
-  place,
-  RAINBOW,
-  RED,
-  shine,
-  slab,
-  times,
-  toneOf,
-  tube,
-  WOOD,
-} from "#kit";
+import { around, ball, circle, contactShadow, darken, ellipse, GOLD, LEAF, leaf, line, linear, path } from "#kit";
+import { pearl, PINK, place, RAINBOW, RED, shine, slab, times, toneOf, tube, WOOD } from "#kit";
 
 export const sewingButton = (x, y, radius, tone) =>
   place(

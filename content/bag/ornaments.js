@@ -1,41 +1,8 @@
 // The ten big decorations. Each is drawn round its middle, which hangs below its skeleton's origin.
 import { picture, skeleton } from "#pack";
-import {
-  around,
-  ball,
-  BLUSH,
-  circle,
-  clipped,
-  darken,
-  ellipse,
-  flipped,
-  gem,
-  GOLD,
-  heart,
-  INK,
-  lighten,
-  line,
-  MINT,
-  mirrored,
-  ORANGE,
-  pad,
-  path,
-  pearl,
-  petalPath,
-  PINK,
-  place,
-  puffPath,
-  RAINBOW,
-  RED,
-  shine,
-  SKY,
-  slab,
-  SNOW,
-  sparkle,
-  star,
-  times,
-  VIOLET,
-} from "#kit";
+import { around, ball, BLUSH, circle, clipped, darken, ellipse, flipped, gem, GOLD, heart, INK, lighten } from "#kit";
+import { line, MINT, mirrored, ORANGE, pad, path, pearl, petalPath, PINK, place, puffPath, RAINBOW, RED } from "#kit";
+import { shine, SKY, slab, SNOW, sparkle, star, times, VIOLET } from "#kit";
 
 const USUAL_DROP = 100;
 const edged = (tone) => ({ stroke: darken(tone[1], 0.12), strokeWidth: 3 });

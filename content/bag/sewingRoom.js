@@ -1,54 +1,9 @@
 // The room in which the bags are made: a work table before a quilted alcove, and a felt board for the loose pieces.
 import { SCREEN } from "#pack";
-import {
-  archPath,
-  archWindow,
-  ball,
-  BLUSH,
-  bow,
-  bunting,
-  circle,
-  contactShadow,
-  CREAM,
-  darken,
-  ellipse,
-  flower,
-  GOLD,
-  heart,
-  heartPath,
-  INK,
-  IVORY,
-  lighten,
-  line,
-  linear,
-  MINT,
-  mirrored,
-  motes,
-  ORANGE,
-  path,
-  pattern,
-  pearl,
-  petalPath,
-  PINK,
-  place,
-  polar,
-  radial,
-  rug,
-  scatter,
-  shelf,
-  shine,
-  SILVER,
-  SKY,
-  slab,
-  soft,
-  tabletop,
-  times,
-  tube,
-  vignette,
-  VIOLET,
-  wall,
-  WOOD,
-} from "#kit";
+import { archPath, archWindow, ball, BLUSH, bow, bunting, circle, contactShadow, CREAM, darken, ellipse } from "#kit";
+import { flower, GOLD, heart, heartPath, INK, IVORY, lighten, line, linear, MINT, mirrored, motes, ORANGE } from "#kit";
+import { path, pattern, pearl, petalPath, PINK, place, polar, radial, rug, scatter, shelf, shine, SILVER } from "#kit";
+import { SKY, slab, soft, tabletop, times, tube, vignette, VIOLET, wall, WOOD } from "#kit";
 import { pincushion, sewingButton, spool, yarn } from "./notions.js";
 
 const TABLE_Y = 575;

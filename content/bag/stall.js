@@ -1,46 +1,9 @@
 // The bag picker: a market stall in the garden, with the seven bags hanging from two rails.
 import { backdrop, layout, picture, SCREEN, sprite } from "#pack";
-import {
-  bush,
-  castle,
-  CHERRY,
-  clouds,
-  contactShadow,
-  CREAM,
-  fade,
-  flowerBed,
-  flowerField,
-  garland,
-  GOLD,
-  GRASS,
-  hills,
-  INK,
-  LEAF,
-  line,
-  linear,
-  MINT,
-  mirrored,
-  motes,
-  nearCorners,
-  pad,
-  path,
-  pattern,
-  pearl,
-  PINK,
-  place,
-  raised,
-  rect,
-  scallops,
-  sky,
-  slab,
-  SNOW,
-  times,
-  tint,
-  tree,
-  treeLine,
-  tube,
-  WOOD,
-} from "#kit";
+import { bush, castle, CHERRY, clouds, contactShadow, CREAM, fade, flowerBed, flowerField, garland, GOLD } from "#kit";
+import { GRASS, hills, INK, LEAF, line, linear, MINT, mirrored, motes, nearCorners, pad, path, pattern } from "#kit";
+import { pearl, PINK, place, raised, rect, scallops, sky, slab, SNOW, times, tint, tree, treeLine, tube } from "#kit";
+import { WOOD } from "#kit";
 import { BAGS, finished } from "./bags.js";
 import { pincushion, spool, yarn } from "./notions.js";
 

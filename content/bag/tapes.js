@@ -1,26 +1,6 @@
 // What finishes a bag: a trim over its seam, a handle, and sometimes a charm. All are drawn in the bag's own space.
-import {
-  ball,
-  bow,
-  circle,
-  darken,
-  GOLD,
-  heart,
-  IVORY,
-  leaf,
-  LEAF,
-  lighten,
-  line,
-  path,
-  pearl,
-  PINK,
-  place,
-  slab,
-  star,
-  times,
-  toneOf,
-  tube,
-} from "#kit";
+import { ball, bow, circle, darken, GOLD, heart, IVORY, leaf, LEAF, lighten, line, path, pearl, PINK } from "#kit";
+import { place, slab, star, times, toneOf, tube } from "#kit";
 
 /** Where a hand holds the finished bag. */
 const GRIP_Y = -253;

@@ -1,24 +1,5 @@
-import {
-  darken,
-  GOLD,
-  GRASS,
-  INK,
-  lighten,
-  linear,
-  MINT,
-  ORANGE,
-  PINK,
-  place,
-  RED,
-  roundButton,
-  SIGNS,
-  SILVER,
-  SKY,
-  slab,
-  SNOW,
-  text,
-  VIOLET,
-} from "#kit";
+import { darken, GOLD, GRASS, INK, lighten, linear, MINT, ORANGE, PINK, place, RED, roundButton, SIGNS } from "#kit";
+import { SILVER, SKY, slab, SNOW, text, VIOLET } from "#kit";
 import { picture } from "#pack";
 
 const SIZE = 104;

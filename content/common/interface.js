@@ -1,31 +1,5 @@
-import {
-  blossom,
-  circle,
-  clipped,
-  ellipse,
-  glow,
-  GOLD,
-  GRASS,
-  heart,
-  line,
-  linear,
-  ORANGE,
-  outlined,
-  PINK,
-  place,
-  raised,
-  RED,
-  rect,
-  roundButton,
-  SIGNS,
-  SKY,
-  slab,
-  SNOW,
-  sparkle,
-  star,
-  tile,
-  VIOLET,
-} from "#kit";
+import { blossom, circle, clipped, ellipse, glow, GOLD, GRASS, heart, line, linear, ORANGE, outlined } from "#kit";
+import { PINK, place, raised, RED, rect, roundButton, SIGNS, SKY, slab, SNOW, sparkle, star, tile, VIOLET } from "#kit";
 import { picture } from "#pack";
 
 const ui = (name, drawing, size) => picture(`game/01_common/ui/${name}.png`, drawing, { size });

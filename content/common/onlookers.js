@@ -1,35 +1,8 @@
 // Small creatures that watch a game from its edge. They stand on their origin, face right, and take no touches.
 import { actor, skeleton } from "#pack";
-import {
-  ball,
-  blossom,
-  BLUSH,
-  circle,
-  contactShadow,
-  darken,
-  ellipse,
-  flipY,
-  GOLD,
-  heart,
-  INK,
-  IVORY,
-  line,
-  linear,
-  mirrored,
-  ORANGE,
-  path,
-  pearl,
-  petalPath,
-  PINK,
-  place,
-  puffPath,
-  scallops,
-  slab,
-  SNOW,
-  soft,
-  tube,
-  WOOD,
-} from "#kit";
+import { ball, blossom, BLUSH, circle, contactShadow, darken, ellipse, flipY, GOLD, heart, INK, IVORY } from "#kit";
+import { line, linear, mirrored, ORANGE, path, pearl, petalPath, PINK, place, puffPath, scallops, slab } from "#kit";
+import { SNOW, soft, tube, WOOD } from "#kit";
 
 const cheek = (x, y, radius) => ellipse(x, y, radius * 1.5, radius * 1.1, soft(PINK[1], 0.7));
 const smile = (x, y, width) => line(`M${x - width / 2} ${y}q${width / 2} ${width / 2} ${width} 0`, INK, 2.2);

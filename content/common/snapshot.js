@@ -1,21 +1,5 @@
-import {
-  BLUSH,
-  bow,
-  GOLD,
-  heart,
-  INK,
-  LILAC,
-  linear,
-  mirrored,
-  pattern,
-  pearl,
-  PINK,
-  place,
-  posy,
-  slab,
-  sparkle,
-  star,
-} from "#kit";
+import { BLUSH, bow, GOLD, heart, INK, LILAC, linear, mirrored, pattern, pearl, PINK, place, posy, slab } from "#kit";
+import { sparkle, star } from "#kit";
 import { picture, SCREEN } from "#pack";
 
 // The frame is stretched over the screen, and the photo lies on it in a box of these measures.

@@ -1,22 +1,7 @@
 // The counter of all stars and a game's three-star bar. Both are layers of the item menus' layout.
 import { label, layer, picture, sprite } from "#pack";
-import {
-  bow,
-  circle,
-  darken,
-  INK,
-  LILAC,
-  linear,
-  panel,
-  path,
-  PINK,
-  place,
-  slab,
-  SNOW,
-  star,
-  starPath,
-  times,
-} from "#kit";
+import { bow, circle, darken, INK, LILAC, linear, panel, path, PINK, place, slab, SNOW, star, starPath } from "#kit";
+import { times } from "#kit";
 
 const art = (name, drawing, options) => picture(`game/01_common/bars/${name}.png`, drawing, options);
 

@@ -1,44 +1,7 @@
 // The dressing room's furniture. Each piece stands on, or hangs from, its (x, y).
-import {
-  archPath,
-  ball,
-  blossom,
-  BLUSH,
-  bow,
-  clipped,
-  contactShadow,
-  darken,
-  ellipse,
-  fade,
-  flourish,
-  gilt,
-  glow,
-  GOLD,
-  heart,
-  INK,
-  leaf,
-  LEAF,
-  lighten,
-  LILAC,
-  line,
-  linear,
-  MINT,
-  mirrored,
-  path,
-  pearl,
-  PINK,
-  place,
-  polar,
-  rect,
-  rose,
-  shine,
-  SKY,
-  slab,
-  SNOW,
-  times,
-  tube,
-  VIOLET,
-} from "#kit";
+import { archPath, ball, blossom, BLUSH, bow, clipped, contactShadow, darken, ellipse, fade, flourish } from "#kit";
+import { gilt, glow, GOLD, heart, INK, leaf, LEAF, lighten, LILAC, line, linear, MINT, mirrored, path } from "#kit";
+import { pearl, PINK, place, polar, rect, rose, shine, SKY, slab, SNOW, times, tube, VIOLET } from "#kit";
 import { standing, WORN } from "../characters/people/rig.js";
 import { CROWNS } from "../characters/people/wardrobe/crowns.js";
 import { SHOES } from "../characters/people/wardrobe/shoes.js";

@@ -1,51 +1,9 @@
 // The dressing room: a tower chamber whose great window opens on the valley, with a stage in front of it.
 import { SCREEN } from "#pack";
-import {
-  archPath,
-  archWindow,
-  balustrade,
-  bow,
-  chandelier,
-  CHERRY,
-  clipped,
-  cloud,
-  curtains,
-  ellipse,
-  fade,
-  floor,
-  garland,
-  gilt,
-  glow,
-  GOLD,
-  GRASS,
-  hills,
-  INK,
-  IVORY,
-  LILAC,
-  line,
-  linear,
-  MINT,
-  mirrored,
-  motes,
-  mountains,
-  path,
-  pearlString,
-  PINK,
-  place,
-  podium,
-  rainbow,
-  rect,
-  rug,
-  SNOW,
-  soft,
-  times,
-  tint,
-  tree,
-  treeLine,
-  vignette,
-  VIOLET,
-  wall,
-} from "#kit";
+import { archPath, archWindow, balustrade, bow, chandelier, CHERRY, clipped, cloud, curtains, ellipse } from "#kit";
+import { fade, floor, garland, gilt, glow, GOLD, GRASS, hills, INK, IVORY, LILAC, line, linear, MINT } from "#kit";
+import { mirrored, motes, mountains, path, pearlString, PINK, place, podium, rainbow, rect, rug, SNOW } from "#kit";
+import { soft, times, tint, tree, treeLine, vignette, VIOLET, wall } from "#kit";
 import { cabinet, column, hatBoxes, kitten, pouf, roseVase, vanity } from "./furniture.js";
 
 const FLOOR = 560;

@@ -1,58 +1,9 @@
 // The place of the finale: a wisteria arbour by a lake in the evening sun, with three armchairs and a laid table.
 
-import {
-  ball,
-  BLUSH,
-  bow,
-  bush,
-  castle,
-  CHERRY,
-  circle,
-  clipped,
-  clouds,
-  contactShadow,
-  darken,
-  ellipse,
-  fairyLights,
-  flowerBed,
-  flowerField,
-  glow,
-  GOLD,
-  GRASS,
-  heart,
-  heartPath,
-  hills,
-  INK,
-  leaf,
-  LEAF,
-  lighten,
-  line,
-  linear,
-  MINT,
-  motes,
-  path,
-  pearl,
-  PINK,
-  place,
-  rect,
-  rose,
-  scallops,
-  scatter,
-  seeded,
-  shine,
-  sky,
-  SKY,
-  slab,
-  SNOW,
-  sun,
-  times,
-  tint,
-  tree,
-  treeLine,
-  tube,
-  VIOLET,
-  wisteria,
-} from "#kit";
+import { ball, BLUSH, bow, bush, castle, CHERRY, circle, clipped, clouds, contactShadow, darken, ellipse } from "#kit";
+import { fairyLights, flowerBed, flowerField, glow, GOLD, GRASS, heart, heartPath, hills, INK, leaf, LEAF } from "#kit";
+import { lighten, line, linear, MINT, motes, path, pearl, PINK, place, rect, rose, scallops, scatter } from "#kit";
+import { seeded, shine, sky, SKY, slab, SNOW, sun, times, tint, tree, treeLine, tube, VIOLET, wisteria } from "#kit";
 import { SCREEN } from "#pack";
 
 /** Each place at the table has an x, where its chair and its plate stand. */

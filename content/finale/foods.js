@@ -1,30 +1,7 @@
 // What the three games bring to the finale: fruit, a pie and a flower potion, each with its shadow.
 
-import {
-  ball,
-  blossom,
-  circle,
-  clipped,
-  contactShadow,
-  ellipse,
-  GOLD,
-  heart,
-  IVORY,
-  leaf,
-  line,
-  linear,
-  pad,
-  path,
-  PINK,
-  place,
-  prop,
-  RED,
-  shine,
-  sparkle,
-  times,
-  tube,
-  VIOLET,
-} from "#kit";
+import { ball, blossom, circle, clipped, contactShadow, ellipse, GOLD, heart, IVORY, leaf, line, linear } from "#kit";
+import { pad, path, PINK, place, prop, RED, shine, sparkle, times, tube, VIOLET } from "#kit";
 import { picture } from "#pack";
 
 const FRUIT = ["red-apple", "pear", "peach", "tangerine", "strawberry", "grapes"];

@@ -1,34 +1,8 @@
 // The eight animals, each drawn round its middle in about 130 x 116 points. `limbs` says by how many degrees a bone
 // swings; `wings` beat without a pause, by turning or, for a `fold`, by narrowing.
-import {
-  ball,
-  blossom,
-  circle,
-  clipped,
-  CREAM,
-  darken,
-  ellipse,
-  flipped,
-  GOLD,
-  heart,
-  heartPath,
-  line,
-  linear,
-  mirrored,
-  ORANGE,
-  path,
-  petalPath,
-  PINK,
-  place,
-  polar,
-  polygon,
-  RED,
-  shine,
-  SKY,
-  starPath,
-  times,
-  VIOLET,
-} from "#kit";
+import { ball, blossom, circle, clipped, CREAM, darken, ellipse, flipped, GOLD, heart, heartPath, line } from "#kit";
+import { linear, mirrored, ORANGE, path, petalPath, PINK, place, polar, polygon, RED, shine, SKY } from "#kit";
+import { starPath, times, VIOLET } from "#kit";
 import { cheek, EYE_INK, eyes, smile } from "./face.js";
 
 const PEACH = ["#fff4e0", "#f7c99a"];

@@ -1,26 +1,7 @@
 // Detective Hamster, standing on the origin with his torch held out to the left.
 import { skeleton } from "#pack";
-import {
-  ball,
-  circle,
-  clipped,
-  darken,
-  ellipse,
-  GOLD,
-  line,
-  linear,
-  mirrored,
-  path,
-  pattern,
-  PINK,
-  place,
-  rect,
-  RED,
-  shine,
-  slab,
-  star,
-  tint,
-} from "#kit";
+import { ball, circle, clipped, darken, ellipse, GOLD, line, linear, mirrored, path, pattern, PINK, place } from "#kit";
+import { rect, RED, shine, slab, star, tint } from "#kit";
 import { cheek, lid, pupil, smile } from "./face.js";
 
 /** The middle of the torch's glass. */

@@ -1,60 +1,10 @@
 // The clearing round the hamster's oak, at sunrise and by night. Both are one drawing, so the torch seems to light it.
 import { define, SCREEN } from "#pack";
-import {
-  archPath,
-  ball,
-  blossom,
-  bush,
-  castle,
-  CHERRY,
-  circle,
-  cloud,
-  contactShadow,
-  curve,
-  darken,
-  ellipse,
-  fade,
-  fairyLights,
-  flipY,
-  flower,
-  flowerBed,
-  flowerField,
-  frond,
-  glow,
-  GOLD,
-  GRASS,
-  grassTuft,
-  group,
-  hills,
-  leaf,
-  LEAF,
-  lighten,
-  line,
-  linear,
-  MINT,
-  moon,
-  motes,
-  mushroom,
-  path,
-  pine,
-  PINK,
-  place,
-  polar,
-  puffPath,
-  RED,
-  rock,
-  scatter,
-  sky,
-  SKY,
-  slab,
-  starfield,
-  sun,
-  times,
-  tint,
-  tree,
-  treeLine,
-  VIOLET,
-} from "#kit";
+import { archPath, ball, blossom, bush, castle, CHERRY, circle, cloud, contactShadow, curve, darken } from "#kit";
+import { ellipse, fade, fairyLights, flipY, flower, flowerBed, flowerField, frond, glow, GOLD, GRASS } from "#kit";
+import { grassTuft, group, hills, leaf, LEAF, lighten, line, linear, MINT, moon, motes, mushroom, path } from "#kit";
+import { pine, PINK, place, polar, puffPath, RED, rock, scatter, sky, SKY, slab, starfield, sun, times } from "#kit";
+import { tint, tree, treeLine, VIOLET } from "#kit";
 
 const BARK = ["#d9a06c", "#8f5a3f"];
 const SAND = ["#fff3d0", "#f0cf98"];

@@ -1,25 +1,7 @@
 // The second scene: a basket brings three flowers, which burst into the pot.
 import { actor, backdrop, layer, layout, SCREEN, skeleton, sprite } from "#pack";
-import {
-  around,
-  bow,
-  clipped,
-  contactShadow,
-  darken,
-  ellipse,
-  glow,
-  leaf,
-  line,
-  pad,
-  path,
-  place,
-  polar,
-  slab,
-  spot,
-  times,
-  tube,
-  WOOD,
-} from "#kit";
+import { around, bow, clipped, contactShadow, darken, ellipse, glow, leaf, line, pad, path, place, polar } from "#kit";
+import { slab, spot, times, tube, WOOD } from "#kit";
 import { onlooker } from "../common/onlookers.js";
 import { MOUTH, pot, potFront } from "../kitchen/pot.js";
 import { art, bloom, bloomMiddle, BLOOMS, FOLDER, petal, petalLayer, POT_TONE } from "./common.js";

@@ -1,29 +1,6 @@
 // The good bud, the bad bud, and the bowl that they are gathered in.
-import {
-  ball,
-  bow,
-  circle,
-  clipped,
-  contactShadow,
-  darken,
-  ellipse,
-  GOLD,
-  INK,
-  leaf,
-  LEAF,
-  line,
-  linear,
-  mirrored,
-  path,
-  pearl,
-  PINK,
-  place,
-  polar,
-  shine,
-  soft,
-  sparkle,
-  times,
-} from "#kit";
+import { ball, bow, circle, clipped, contactShadow, darken, ellipse, GOLD, INK, leaf, LEAF, line, linear } from "#kit";
+import { mirrored, path, pearl, PINK, place, polar, shine, soft, sparkle, times } from "#kit";
 
 /** A bud's picture. Its lowest quarter never leaves the hole. */
 export const BUD_BOX = [-80, -135, 160, 270];

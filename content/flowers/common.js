@@ -1,23 +1,7 @@
 // What the three scenes of the flower chain share: their folder, their pot, and the three flowers of the potion.
 import { picture } from "#pack";
-import {
-  around,
-  ball,
-  blossom,
-  circle,
-  darken,
-  GOLD,
-  lighten,
-  line,
-  linear,
-  path,
-  petalPath,
-  place,
-  polar,
-  scatter,
-  shine,
-  times,
-} from "#kit";
+import { around, ball, blossom, circle, darken, GOLD, lighten, line, linear, path, petalPath, place } from "#kit";
+import { polar, scatter, shine, times } from "#kit";
 
 export const FOLDER = "game/03_minigame/p008";
 export const POT_TONE = ["#8fd8ff", "#4a92e8"];

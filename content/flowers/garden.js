@@ -1,54 +1,9 @@
 // The castle garden in the morning, and the round flower bed in it whose five pots the buds come out of.
 import { SCREEN } from "#pack";
-import {
-  ball,
-  blossom,
-  bush,
-  castle,
-  CHERRY,
-  circle,
-  clipped,
-  cloud,
-  contactShadow,
-  curve,
-  darken,
-  ellipse,
-  fence,
-  flowerBed,
-  flowerField,
-  GOLD,
-  GRASS,
-  heart,
-  hills,
-  INK,
-  IVORY,
-  LEAF,
-  lighten,
-  line,
-  linear,
-  MINT,
-  motes,
-  nearCorners,
-  path,
-  PINK,
-  place,
-  polar,
-  puffPath,
-  roseArch,
-  scallops,
-  scatter,
-  sky,
-  SKY,
-  slab,
-  sun,
-  times,
-  tint,
-  tree,
-  treeLine,
-  tube,
-  VIOLET,
-  WOOD,
-} from "#kit";
+import { ball, blossom, bush, castle, CHERRY, circle, clipped, cloud, contactShadow, curve, darken } from "#kit";
+import { ellipse, fence, flowerBed, flowerField, GOLD, GRASS, heart, hills, INK, IVORY, LEAF, lighten } from "#kit";
+import { line, linear, MINT, motes, nearCorners, path, PINK, place, polar, puffPath, roseArch, scallops } from "#kit";
+import { scatter, sky, SKY, slab, sun, times, tint, tree, treeLine, tube, VIOLET, WOOD } from "#kit";
 
 /** The bed is a part of a disc round this point, far below the screen. */
 const HUB = [702, 1400];

@@ -1,50 +1,9 @@
 // The glasshouse in which the flowers are put into the pot.
 import { SCREEN } from "#pack";
-import {
-  blossom,
-  bush,
-  CHERRY,
-  CLAY,
-  cloud,
-  contactShadow,
-  CREAM,
-  fade,
-  floor,
-  flowerpot,
-  frond,
-  GOLD,
-  GRASS,
-  hills,
-  INK,
-  IVORY,
-  ivy,
-  leaf,
-  LEAF,
-  line,
-  linear,
-  MINT,
-  mirrored,
-  motes,
-  nosegay,
-  path,
-  pattern,
-  PINK,
-  place,
-  polar,
-  rect,
-  rug,
-  scatter,
-  sky,
-  SKY,
-  slab,
-  times,
-  tint,
-  treeLine,
-  tube,
-  VIOLET,
-  wateringCan,
-  WOOD,
-} from "#kit";
+import { blossom, bush, CHERRY, CLAY, cloud, contactShadow, CREAM, fade, floor, flowerpot, frond, GOLD } from "#kit";
+import { GRASS, hills, INK, IVORY, ivy, leaf, LEAF, line, linear, MINT, mirrored, motes, nosegay, path } from "#kit";
+import { pattern, PINK, place, polar, rect, rug, scatter, sky, SKY, slab, times, tint, treeLine, tube } from "#kit";
+import { VIOLET, wateringCan, WOOD } from "#kit";
 import { BLOOMS, petal } from "./common.js";
 
 const { left: LEFT, centerX: MIDDLE } = SCREEN;

@@ -1,30 +1,7 @@
 // The first scene: buds peep out of the flower bed, and the good ones are gathered in a bowl.
 import { backdrop, layout, SCREEN, sprite } from "#pack";
-import {
-  blossom,
-  circle,
-  dialog,
-  fade,
-  glow,
-  GOLD,
-  GRASS,
-  INK,
-  IVORY,
-  leaf,
-  line,
-  linear,
-  pad,
-  path,
-  PINK,
-  place,
-  RED,
-  roundButton,
-  SIGNS,
-  slab,
-  spot,
-  times,
-  VIOLET,
-} from "#kit";
+import { blossom, circle, dialog, fade, glow, GOLD, GRASS, INK, IVORY, leaf, line, linear, pad, path } from "#kit";
+import { PINK, place, RED, roundButton, SIGNS, slab, spot, times, VIOLET } from "#kit";
 import { badBud, BOWL_BOX, bowlBack, bowlFront, BUD_BOX, goodBud, goodHead } from "./buds.js";
 import { art, bloom, BLOOMS, FOLDER } from "./common.js";
 import { bedFront, castleGarden, HOLE_ANGLES, onBed } from "./garden.js";

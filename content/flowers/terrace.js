@@ -1,54 +1,9 @@
 // The terrace under the wisteria, at nightfall, where the potion is cooked.
 import { SCREEN } from "#pack";
-import {
-  balustrade,
-  BLUSH,
-  bush,
-  castle,
-  circle,
-  cloud,
-  contactShadow,
-  ellipse,
-  fairyLights,
-  flowerField,
-  glow,
-  GOLD,
-  GRASS,
-  hills,
-  INK,
-  IVORY,
-  leaf,
-  LEAF,
-  LILAC,
-  line,
-  linear,
-  mix,
-  moon,
-  motes,
-  mountains,
-  mushroom,
-  nearCorners,
-  ORANGE,
-  paperLantern,
-  path,
-  PINK,
-  place,
-  polar,
-  rect,
-  scallops,
-  seeded,
-  sky,
-  SKY,
-  slab,
-  SNOW,
-  starfield,
-  times,
-  tint,
-  treeLine,
-  tube,
-  VIOLET,
-  wisteria,
-} from "#kit";
+import { balustrade, BLUSH, bush, castle, circle, cloud, contactShadow, ellipse, fairyLights, flowerField } from "#kit";
+import { glow, GOLD, GRASS, hills, INK, IVORY, leaf, LEAF, LILAC, line, linear, mix, moon, motes } from "#kit";
+import { mountains, mushroom, nearCorners, ORANGE, paperLantern, path, PINK, place, polar, rect, scallops } from "#kit";
+import { seeded, sky, SKY, slab, SNOW, starfield, times, tint, treeLine, tube, VIOLET, wisteria } from "#kit";
 
 const HAZE = "#f5a8cf";
 const LAKE = 390;

@@ -1,47 +1,9 @@
 // High in the cherry tree at sunrise, where the cocoon hangs and the butterfly sets out.
 import { actor, backdrop, bezierPaths, emitter, layout, picture, SCREEN, sprite } from "#pack";
-import {
-  ball,
-  blossom,
-  castle,
-  CHERRY,
-  clipped,
-  cloud,
-  clump,
-  ellipse,
-  flipY,
-  flowerBed,
-  flowerField,
-  GRASS,
-  hills,
-  IVORY,
-  ivy,
-  leaf,
-  LEAF,
-  line,
-  linear,
-  MINT,
-  motes,
-  mountains,
-  nearCorners,
-  path,
-  pine,
-  PINK,
-  place,
-  rainbow,
-  scatter,
-  seeded,
-  sky,
-  slab,
-  sun,
-  times,
-  tint,
-  trail,
-  tree,
-  treeLine,
-  VIOLET,
-  WOOD,
-} from "#kit";
+import { ball, blossom, castle, CHERRY, clipped, cloud, clump, ellipse, flipY, flowerBed, flowerField } from "#kit";
+import { GRASS, hills, IVORY, ivy, leaf, LEAF, line, linear, MINT, motes, mountains, nearCorners, path } from "#kit";
+import { pine, PINK, place, rainbow, scatter, seeded, sky, slab, sun, times, tint, trail, tree, treeLine } from "#kit";
+import { VIOLET, WOOD } from "#kit";
 import { onlooker } from "../common/onlookers.js";
 import { butterfly } from "./butterflies.js";
 import { cocoon, THREAD_TOP } from "./cocoon.js";

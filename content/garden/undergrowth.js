@@ -1,52 +1,9 @@
 // Down among the grass, where the caterpillar eats. The middle is dark and plain, so that every crumb stands out.
 import { backdrop, layout, picture, SCREEN, sprite } from "#pack";
-import {
-  archPath,
-  around,
-  ball,
-  blossom,
-  bubble,
-  CHERRY,
-  circle,
-  contactShadow,
-  ellipse,
-  fade,
-  flower,
-  frond,
-  glow,
-  GOLD,
-  GRASS,
-  grassTuft,
-  heart,
-  heartPath,
-  IVORY,
-  ivy,
-  leaf,
-  LEAF,
-  LILAC,
-  line,
-  linear,
-  mirrored,
-  motes,
-  path,
-  pearl,
-  PINK,
-  place,
-  polygon,
-  prop,
-  puffPath,
-  rect,
-  rock,
-  scatter,
-  seeded,
-  SKY,
-  soft,
-  spot,
-  times,
-  tube,
-  VIOLET,
-  WOOD,
-} from "#kit";
+import { archPath, around, ball, blossom, bubble, CHERRY, circle, contactShadow, ellipse, fade, flower } from "#kit";
+import { frond, glow, GOLD, GRASS, grassTuft, heart, heartPath, IVORY, ivy, leaf, LEAF, LILAC, line } from "#kit";
+import { linear, mirrored, motes, path, pearl, PINK, place, polygon, prop, puffPath, rect, rock, scatter } from "#kit";
+import { seeded, SKY, soft, spot, times, tube, VIOLET, WOOD } from "#kit";
 import { onlooker } from "../common/onlookers.js";
 import { FOLDER, KINDS } from "./kinds.js";
 import { MUSHROOM_BOX, mushroomOf } from "./mushrooms.js";

@@ -2,47 +2,11 @@ import { SCREEN } from "../builder/core/screen.js";
 import { around, times } from "./arrange.js";
 import { contactShadow, glow, pearl, sparkle } from "./effects.js";
 import { hills, treeLine } from "./land.js";
-import {
-  BLUSH,
-  CREAM,
-  darken,
-  fade,
-  GOLD,
-  GRASS,
-  INK,
-  lighten,
-  LILAC,
-  linear,
-  mix,
-  pattern,
-  PINK,
-  SKY,
-  SNOW,
-  tint,
-  toneOf,
-  tube,
-  WOOD,
-} from "./paint.js";
+import { BLUSH, CREAM, darken, fade, GOLD, GRASS, INK, lighten, LILAC, linear, mix, pattern, PINK } from "./paint.js";
+import { SKY, SNOW, tint, toneOf, tube, WOOD } from "./paint.js";
 import { blossom, CHERRY } from "./plants.js";
-import {
-  archPath,
-  circle,
-  clipped,
-  ellipse,
-  heartPath,
-  line,
-  markup,
-  mirrored,
-  path,
-  petalPath,
-  place,
-  polar,
-  polygon,
-  rect,
-  scallops,
-  slab,
-  starPath,
-} from "./shapes.js";
+import { archPath, circle, clipped, ellipse, heartPath, line, markup, mirrored, path, petalPath } from "./shapes.js";
+import { place, polar, polygon, rect, scallops, slab, starPath } from "./shapes.js";
 import { cloud, SKIES } from "./sky.js";
 
 const { left: LEFT, centerX: MIDDLE } = SCREEN;

@@ -1,27 +1,8 @@
 // Plants grow up from their foot at (x, y), except a blossom, which lies round its middle.
 import { around, scatter, seeded, times } from "./arrange.js";
 import { contactShadow, glow, shine } from "./effects.js";
-import {
-  ball,
-  CREAM,
-  darken,
-  GOLD,
-  GRASS,
-  IVORY,
-  LEAF,
-  lighten,
-  linear,
-  mix,
-  PINK,
-  radial,
-  RED,
-  SKY,
-  soft,
-  toneOf,
-  tube,
-  VIOLET,
-  WOOD,
-} from "./paint.js";
+import { ball, CREAM, darken, GOLD, GRASS, IVORY, LEAF, lighten, linear, mix, PINK, radial, RED } from "./paint.js";
+import { SKY, soft, toneOf, tube, VIOLET, WOOD } from "./paint.js";
 import { circle, clipped, ellipse, line, markup, path, petalPath, place, polar, scallops } from "./shapes.js";
 
 export const CHERRY = ["#ffdcee", "#f78fc2"];

@@ -1,17 +1,5 @@
-import {
-  circle,
-  heartPath,
-  line,
-  markup,
-  masked,
-  mirrored,
-  path,
-  place,
-  polygon,
-  rect,
-  slab,
-  starPath,
-} from "./shapes.js";
+import { circle, heartPath, line, markup, masked, mirrored, path, place, polygon, rect, slab } from "./shapes.js";
+import { starPath } from "./shapes.js";
 
 const WHITE = "#fff";
 const CUT = "#000";

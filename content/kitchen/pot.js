@@ -1,41 +1,8 @@
 // The pot, its fireplace and what cooks in it. All are drawn round the middle of the pot's mouth.
 import { picture, skeleton, sprite } from "#pack";
-import {
-  around,
-  ball,
-  blossom,
-  circle,
-  clipped,
-  contactShadow,
-  curve,
-  darken,
-  ellipse,
-  GOLD,
-  group,
-  heart,
-  INK,
-  IVORY,
-  leaf,
-  lighten,
-  line,
-  linear,
-  mirrored,
-  pad,
-  path,
-  pearl,
-  place,
-  polar,
-  radial,
-  scatter,
-  seeded,
-  shine,
-  slab,
-  soft,
-  sparkle,
-  times,
-  tube,
-  WOOD,
-} from "#kit";
+import { around, ball, blossom, circle, clipped, contactShadow, curve, darken, ellipse, GOLD, group } from "#kit";
+import { heart, INK, IVORY, leaf, lighten, line, linear, mirrored, pad, path, pearl, place, polar, radial } from "#kit";
+import { scatter, seeded, shine, slab, soft, sparkle, times, tube, WOOD } from "#kit";
 
 /** The radii of the pot's opening. */
 export const MOUTH = [184, 70];

@@ -1,37 +1,8 @@
 // Things that pour, and the wand that stirs.
 import { skeleton } from "#pack";
-import {
-  ball,
-  bow,
-  circle,
-  clipped,
-  CREAM,
-  darken,
-  ellipse,
-  fade,
-  glow,
-  GOLD,
-  heart,
-  lighten,
-  line,
-  linear,
-  mirrored,
-  path,
-  pearl,
-  PINK,
-  place,
-  polygon,
-  scallops,
-  scatter,
-  shine,
-  SKY,
-  slab,
-  sparkle,
-  star,
-  times,
-  tube,
-  VIOLET,
-} from "#kit";
+import { ball, bow, circle, clipped, CREAM, darken, ellipse, fade, glow, GOLD, heart, lighten, line } from "#kit";
+import { linear, mirrored, path, pearl, PINK, place, polygon, scallops, scatter, shine, SKY, slab } from "#kit";
+import { sparkle, star, times, tube, VIOLET } from "#kit";
 
 /** Where a vessel stands while it pours, from the middle of the pot's mouth (y down). */
 export const POURING_SPOT = [230, -200];

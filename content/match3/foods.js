@@ -1,32 +1,6 @@
 // The tiles of the board, and the numbers in the animals' wishes.
-import {
-  around,
-  ball,
-  circle,
-  darken,
-  GOLD,
-  INK,
-  LEAF,
-  lighten,
-  line,
-  linear,
-  mirrored,
-  outlined,
-  pad,
-  path,
-  PINK,
-  place,
-  polygon,
-  prop,
-  RAINBOW,
-  rays,
-  shine,
-  slab,
-  sparkle,
-  star,
-  text,
-  times,
-} from "#kit";
+import { around, ball, circle, darken, GOLD, INK, LEAF, lighten, line, linear, mirrored, outlined, pad } from "#kit";
+import { path, PINK, place, polygon, prop, RAINBOW, rays, shine, slab, sparkle, star, text, times } from "#kit";
 import { picture } from "#pack";
 import { FOLDER, PITCH } from "./plan.js";
 

@@ -1,26 +1,6 @@
 // The market stall whose front is the board.
-import {
-  ball,
-  blossom,
-  circle,
-  darken,
-  fade,
-  GOLD,
-  INK,
-  leaf,
-  lighten,
-  line,
-  linear,
-  path,
-  PINK,
-  posy,
-  rect,
-  SKY,
-  slab,
-  times,
-  tube,
-  WOOD,
-} from "#kit";
+import { ball, blossom, circle, darken, fade, GOLD, INK, leaf, lighten, line, linear, path, PINK, posy } from "#kit";
+import { rect, SKY, slab, times, tube, WOOD } from "#kit";
 import { SCREEN } from "#pack";
 import { BOARD, COLUMNS, PITCH, ROOF_Y, ROWS } from "./plan.js";
 

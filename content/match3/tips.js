@@ -1,24 +1,6 @@
 // The dialog that shows how to play: a finger lines up three apples, and they fly into a cat's bowl.
-import {
-  contactShadow,
-  darken,
-  dialog,
-  ellipse,
-  heart,
-  lighten,
-  path,
-  PINK,
-  place,
-  RED,
-  roundButton,
-  shine,
-  SIGNS,
-  SKY,
-  slab,
-  star,
-  times,
-  tube,
-} from "#kit";
+import { contactShadow, darken, dialog, ellipse, heart, lighten, path, PINK, place, RED, roundButton } from "#kit";
+import { shine, SIGNS, SKY, slab, star, times, tube } from "#kit";
 import { eased, layer, picture, SCREEN, sprite } from "#pack";
 import { sitting } from "../characters/animals/rig.js";
 import { SPECIES } from "../characters/animals/species.js";

@@ -1,58 +1,10 @@
 // The castle's tea room, and the layout of the party in it.
 import { backdrop, layer, layout, marker, picture, SCREEN, sprite } from "#pack";
-import {
-  archWindow,
-  ball,
-  blossom,
-  BLUSH,
-  bow,
-  bunting,
-  chandelier,
-  circle,
-  clipped,
-  contactShadow,
-  CREAM,
-  crown,
-  curtains,
-  darken,
-  ellipse,
-  flipY,
-  floor,
-  flowerBed,
-  frond,
-  garland,
-  glow,
-  GOLD,
-  heart,
-  heartPath,
-  INK,
-  lighten,
-  LILAC,
-  line,
-  linear,
-  MINT,
-  mirrored,
-  motes,
-  pad,
-  path,
-  pearl,
-  PINK,
-  place,
-  radial,
-  rect,
-  rose,
-  shelf,
-  shine,
-  SKY,
-  slab,
-  SNOW,
-  teacup,
-  times,
-  tube,
-  vignette,
-  VIOLET,
-  wall,
-} from "#kit";
+import { archWindow, ball, blossom, BLUSH, bow, bunting, chandelier, circle, clipped, contactShadow } from "#kit";
+import { CREAM, crown, curtains, darken, ellipse, flipY, floor, flowerBed, frond, garland, glow, GOLD } from "#kit";
+import { heart, heartPath, INK, lighten, LILAC, line, linear, MINT, mirrored, motes, pad, path, pearl } from "#kit";
+import { PINK, place, radial, rect, rose, shelf, shine, SKY, slab, SNOW, teacup, times, tube, vignette } from "#kit";
+import { VIOLET, wall } from "#kit";
 import { DESSERTS, LIFT } from "./desserts.js";
 
 /** The party keeps left of the screen's middle, where even the narrowest screen has it clear of the open menu. */

@@ -1,55 +1,9 @@
 // The bake shop where the pie is made: a table in a checked cloth, before the oven and the shelves of cakes.
 import { SCREEN } from "#pack";
-import {
-  archPath,
-  archWindow,
-  ball,
-  BLUSH,
-  bow,
-  clipped,
-  CREAM,
-  curtains,
-  darken,
-  ellipse,
-  fade,
-  floor,
-  flowerpot,
-  glow,
-  GOLD,
-  heart,
-  heartPath,
-  INK,
-  leaf,
-  lighten,
-  LILAC,
-  linear,
-  lit,
-  MINT,
-  mirrored,
-  nosegay,
-  ORANGE,
-  path,
-  pattern,
-  PINK,
-  place,
-  polar,
-  polygon,
-  prop,
-  rect,
-  RED,
-  scallops,
-  SKY,
-  slab,
-  SNOW,
-  soft,
-  starPath,
-  times,
-  tube,
-  vignette,
-  VIOLET,
-  wall,
-  WOOD,
-} from "#kit";
+import { archPath, archWindow, ball, BLUSH, bow, clipped, CREAM, curtains, darken, ellipse, fade, floor } from "#kit";
+import { flowerpot, glow, GOLD, heart, heartPath, INK, leaf, lighten, LILAC, linear, lit, MINT, mirrored } from "#kit";
+import { nosegay, ORANGE, path, pattern, PINK, place, polar, polygon, prop, rect, RED, scallops, SKY } from "#kit";
+import { slab, SNOW, soft, starPath, times, tube, vignette, VIOLET, wall, WOOD } from "#kit";
 import { cakeStand, canister, cutter, eggBowl, flourSack, preserve } from "./kitchenware.js";
 
 const { left: LEFT, centerX: MIDDLE } = SCREEN;

@@ -5,18 +5,8 @@ import { onlooker } from "../common/onlookers.js";
 import { jar } from "../kitchen/vessels.js";
 import { fruitLabel, JAM } from "./fruit.js";
 import { bakeShop } from "./bakeShop.js";
-import {
-  crust,
-  cuttingLine,
-  dish,
-  dusting,
-  folds,
-  pastryOnDish,
-  RIM,
-  scissors,
-  sheet,
-  spreadingJam,
-} from "./pastry.js";
+import { crust, cuttingLine, dish, dusting, folds, pastryOnDish, RIM, scissors, sheet } from "./pastry.js";
+import { spreadingJam } from "./pastry.js";
 import { art, FOLDER, ripple } from "./staging.js";
 
 // Points of the scene drawing

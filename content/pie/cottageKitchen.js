@@ -1,57 +1,10 @@
 // The cottage kitchen where the jam is cooked: a marble counter on a chest of drawers, under a sunny window.
 import { SCREEN } from "#pack";
-import {
-  archWindow,
-  blossom,
-  BLUSH,
-  bunting,
-  clipped,
-  cloud,
-  contactShadow,
-  CREAM,
-  curtains,
-  curve,
-  darken,
-  ellipse,
-  fade,
-  flowerpot,
-  gingham,
-  GOLD,
-  GRASS,
-  heart,
-  heartPath,
-  INK,
-  IVORY,
-  LEAF,
-  lighten,
-  line,
-  linear,
-  MINT,
-  mirrored,
-  nosegay,
-  ORANGE,
-  path,
-  pattern,
-  PINK,
-  place,
-  polygon,
-  prop,
-  rect,
-  RED,
-  scallops,
-  scatter,
-  SKIES,
-  SKY,
-  slab,
-  sun,
-  teacup,
-  times,
-  tree,
-  tube,
-  vignette,
-  VIOLET,
-  WOOD,
-} from "#kit";
+import { archWindow, blossom, BLUSH, bunting, clipped, cloud, contactShadow, CREAM, curtains, curve } from "#kit";
+import { darken, ellipse, fade, flowerpot, gingham, GOLD, GRASS, heart, heartPath, INK, IVORY, LEAF } from "#kit";
+import { lighten, line, linear, MINT, mirrored, nosegay, ORANGE, path, pattern, PINK, place, polygon } from "#kit";
+import { prop, rect, RED, scallops, scatter, SKIES, SKY, slab, sun, teacup, times, tree, tube, vignette } from "#kit";
+import { VIOLET, WOOD } from "#kit";
 import { canister, china, fruitBasket, preserve, utensils } from "./kitchenware.js";
 
 const { left: LEFT, height: HEIGHT, centerX: MIDDLE } = SCREEN;

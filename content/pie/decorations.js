@@ -1,44 +1,7 @@
 // What the pie is decorated with, and the menu's icons and tabs.
-import {
-  around,
-  ball,
-  blossom,
-  circle,
-  clipped,
-  COCOA,
-  ellipse,
-  GOLD,
-  glow,
-  gem,
-  heart,
-  leaf,
-  line,
-  MINT,
-  ORANGE,
-  pad,
-  path,
-  pearl,
-  petalPath,
-  PINK,
-  place,
-  polygon,
-  prop,
-  puffPath,
-  RAINBOW,
-  rose,
-  scallops,
-  scatter,
-  shine,
-  SKY,
-  slab,
-  SNOW,
-  star,
-  starPath,
-  times,
-  toneOf,
-  tube,
-  VIOLET,
-} from "#kit";
+import { around, ball, blossom, circle, clipped, COCOA, ellipse, GOLD, glow, gem, heart, leaf, line, MINT } from "#kit";
+import { ORANGE, pad, path, pearl, petalPath, PINK, place, polygon, prop, puffPath, RAINBOW, rose } from "#kit";
+import { scallops, scatter, shine, SKY, slab, SNOW, star, starPath, times, toneOf, tube, VIOLET } from "#kit";
 import { FIGURINES } from "./figurines.js";
 import { JAM } from "./fruit.js";
 import { byDepth, CRUST, HOLLOW, roundOval } from "./pastry.js";

@@ -1,29 +1,6 @@
 // Seven little sugar figures, each on a biscuit, drawn round its middle.
-import {
-  ball,
-  bow,
-  circle,
-  COCOA,
-  ellipse,
-  GOLD,
-  heart,
-  INK,
-  line,
-  mirrored,
-  ORANGE,
-  path,
-  pearl,
-  PINK,
-  place,
-  polygon,
-  RED,
-  scallops,
-  SKY,
-  slab,
-  SNOW,
-  star,
-  VIOLET,
-} from "#kit";
+import { ball, bow, circle, COCOA, ellipse, GOLD, heart, INK, line, mirrored, ORANGE, path, pearl, PINK } from "#kit";
+import { place, polygon, RED, scallops, SKY, slab, SNOW, star, VIOLET } from "#kit";
 import { CRUST } from "./pastry.js";
 
 const SKIN = ["#fff0e3", "#ffcfb0"];

@@ -1,24 +1,7 @@
 // The banana and the plums, whole, peeled and cut, and the jam that they become. Each is drawn round its middle.
 import { skeleton } from "#pack";
-import {
-  around,
-  ball,
-  circle,
-  clipped,
-  COCOA,
-  curve,
-  ellipse,
-  leaf,
-  line,
-  linear,
-  mix,
-  path,
-  petalPath,
-  place,
-  radial,
-  shine,
-  slab,
-} from "#kit";
+import { around, ball, circle, clipped, COCOA, curve, ellipse, leaf, line, linear, mix, path, petalPath } from "#kit";
+import { place, radial, shine, slab } from "#kit";
 
 const PEEL = ["#fff27a", "#ffc224"];
 const FLESH = ["#fffbe0", "#ffe08c"];

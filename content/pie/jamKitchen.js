@@ -1,50 +1,13 @@
 // The first scene: the fruit on its board, and the pot that takes the board's place.
 import { actor, backdrop, emitter, layer, layout, marker, SCREEN, sprite } from "#pack";
-import {
-  ball,
-  blossom,
-  circle,
-  contactShadow,
-  ellipse,
-  gem,
-  GOLD,
-  heart,
-  INK,
-  line,
-  linear,
-  mirrored,
-  path,
-  pearl,
-  PINK,
-  place,
-  polar,
-  prop,
-  SKY,
-  slab,
-  sparkle,
-  spot,
-  star,
-  times,
-  tube,
-  VIOLET,
-} from "#kit";
+import { ball, blossom, circle, contactShadow, ellipse, gem, GOLD, heart, INK, line, linear, mirrored } from "#kit";
+import { path, pearl, PINK, place, polar, prop, SKY, slab, sparkle, spot, star, times, tube, VIOLET } from "#kit";
 import { onlooker } from "../common/onlookers.js";
 import { choppingBoard, cottageKitchen, STAND } from "./cottageKitchen.js";
 import { FIRE, fireplace, mixture, pot, potFront, stirringMark, sugarHeap } from "../kitchen/pot.js";
 import { jar, POURING_SPOT, sugarBowl, wand, WAND_BOX } from "../kitchen/vessels.js";
-import {
-  banana,
-  BANANA_UPRIGHT,
-  bananaPeel,
-  bananaSlice,
-  JAM,
-  jamBit,
-  peeledBanana,
-  pit,
-  plum,
-  plumHalf,
-  plumPiece,
-} from "./fruit.js";
+import { banana, BANANA_UPRIGHT, bananaPeel, bananaSlice, JAM, jamBit, peeledBanana, pit, plum } from "./fruit.js";
+import { plumHalf, plumPiece } from "./fruit.js";
 import { art, FOLDER, ripple } from "./staging.js";
 
 // Points of the scene drawing

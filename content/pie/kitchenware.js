@@ -1,33 +1,7 @@
 // What stands and hangs about in both kitchens.
-import {
-  ball,
-  blossom,
-  circle,
-  clipped,
-  contactShadow,
-  CREAM,
-  ellipse,
-  gingham,
-  GOLD,
-  heart,
-  line,
-  linear,
-  MINT,
-  path,
-  PINK,
-  place,
-  prop,
-  RED,
-  scallops,
-  shine,
-  SILVER,
-  SKY,
-  slab,
-  SNOW,
-  times,
-  tube,
-  WOOD,
-} from "#kit";
+import { ball, blossom, circle, clipped, contactShadow, CREAM, ellipse, gingham, GOLD, heart, line } from "#kit";
+import { linear, MINT, path, PINK, place, prop, RED, scallops, shine, SILVER, SKY, slab, SNOW, times } from "#kit";
+import { tube, WOOD } from "#kit";
 
 const COPPER = ["#ffd2ad", "#e08a5c"];
 

@@ -1,32 +1,7 @@
 // The pie, from a sheet of pastry to its filling. All is drawn round the middle of its top.
 import { skeleton } from "#pack";
-import {
-  ball,
-  circle,
-  clipped,
-  curve,
-  ellipse,
-  GOLD,
-  heart,
-  line,
-  linear,
-  path,
-  PINK,
-  place,
-  polar,
-  polygon,
-  radial,
-  scatter,
-  shine,
-  SILVER,
-  SKY,
-  slab,
-  soft,
-  sparkle,
-  times,
-  tube,
-  WOOD,
-} from "#kit";
+import { ball, circle, clipped, curve, ellipse, GOLD, heart, line, linear, path, PINK, place, polar } from "#kit";
+import { polygon, radial, scatter, shine, SILVER, SKY, slab, soft, sparkle, times, tube, WOOD } from "#kit";
 import { JAM, jamBit } from "./fruit.js";
 
 /** Radii: of the crust's outer edge, and of the hollow that takes the jam. */

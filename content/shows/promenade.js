@@ -1,50 +1,9 @@
 // The bag show: a marble terrace under rose arches, with a carpet that runs in from the park.
 import { backdrop, layout, marker, SCREEN, sprite } from "#pack";
-import {
-  ball,
-  balustrade,
-  blossom,
-  BLUSH,
-  castle,
-  CHERRY,
-  clouds,
-  contactShadow,
-  curve,
-  floor,
-  garland,
-  GOLD,
-  GRASS,
-  hills,
-  leaf,
-  LEAF,
-  line,
-  linear,
-  MINT,
-  mirrored,
-  motes,
-  mountains,
-  nearCorners,
-  path,
-  pearl,
-  petalPath,
-  PINK,
-  place,
-  polar,
-  puffPath,
-  rect,
-  RED,
-  rose,
-  scatter,
-  sky,
-  slab,
-  SNOW,
-  sun,
-  times,
-  tint,
-  tree,
-  treeLine,
-  tube,
-} from "#kit";
+import { ball, balustrade, blossom, BLUSH, castle, CHERRY, clouds, contactShadow, curve, floor, garland } from "#kit";
+import { GOLD, GRASS, hills, leaf, LEAF, line, linear, MINT, mirrored, motes, mountains, nearCorners } from "#kit";
+import { path, pearl, petalPath, PINK, place, polar, puffPath, rect, RED, rose, scatter, sky, slab, SNOW } from "#kit";
+import { sun, times, tint, tree, treeLine, tube } from "#kit";
 
 const MIDDLE = SCREEN.centerX;
 const TERRACE_Y = 540;

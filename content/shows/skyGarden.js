@@ -1,44 +1,8 @@
 // The wings show: a lawn above the clouds at sundown, with islands adrift and plenty of sky to fly in.
 import { backdrop, layer, layout, marker, SCREEN, sprite } from "#pack";
-import {
-  bush,
-  castle,
-  CHERRY,
-  cloud,
-  ellipse,
-  fade,
-  flower,
-  flowerField,
-  glow,
-  GOLD,
-  GRASS,
-  hills,
-  LEAF,
-  line,
-  MINT,
-  mirrored,
-  moon,
-  motes,
-  mushroom,
-  nearCorners,
-  path,
-  PINK,
-  place,
-  polar,
-  rainbow,
-  rays,
-  rect,
-  scallops,
-  sky,
-  SKY,
-  SNOW,
-  soft,
-  starfield,
-  times,
-  tint,
-  tree,
-  VIOLET,
-} from "#kit";
+import { bush, castle, CHERRY, cloud, ellipse, fade, flower, flowerField, glow, GOLD, GRASS, hills, LEAF } from "#kit";
+import { line, MINT, mirrored, moon, motes, mushroom, nearCorners, path, PINK, place, polar, rainbow } from "#kit";
+import { rays, rect, scallops, sky, SKY, SNOW, soft, starfield, times, tint, tree, VIOLET } from "#kit";
 
 const MIDDLE = SCREEN.centerX;
 const LAWN_Y = 620;

@@ -1,49 +1,9 @@
 // The wing maker's room at the top of a tower, at dusk: dark enough for bare wings to shine before its round window.
 import { SCREEN } from "#pack";
-import {
-  around,
-  castle,
-  circle,
-  clipped,
-  cloud,
-  contactShadow,
-  darken,
-  ellipse,
-  fairyLights,
-  floor,
-  glow,
-  GOLD,
-  hills,
-  INK,
-  lighten,
-  LILAC,
-  line,
-  linear,
-  MINT,
-  moon,
-  motes,
-  ORANGE,
-  path,
-  pearl,
-  PINK,
-  place,
-  podium,
-  rect,
-  rug,
-  scatter,
-  shelf,
-  SKY,
-  slab,
-  sparkle,
-  star,
-  starPath,
-  tint,
-  tube,
-  vignette,
-  VIOLET,
-  wall,
-  WOOD,
-} from "#kit";
+import { around, castle, circle, clipped, cloud, contactShadow, darken, ellipse, fairyLights, floor, glow } from "#kit";
+import { GOLD, hills, INK, lighten, LILAC, line, linear, MINT, moon, motes, ORANGE, path, pearl, PINK } from "#kit";
+import { place, podium, rect, rug, scatter, shelf, SKY, slab, sparkle, star, starPath, tint, tube } from "#kit";
+import { vignette, VIOLET, wall, WOOD } from "#kit";
 import { PATTERNS } from "./paints.js";
 import { STYLES } from "./styles.js";
 import { brush } from "./tools.js";

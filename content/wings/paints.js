@@ -1,33 +1,7 @@
 // What the pens put on the wings: six patterns, which follow the lobes of any style, and nine kinds of glitter.
-import {
-  around,
-  blossom,
-  bubble,
-  circle,
-  gem,
-  glow,
-  GOLD,
-  heart,
-  heartPath,
-  INK,
-  line,
-  MINT,
-  mirrored,
-  outlined,
-  path,
-  PINK,
-  place,
-  prop,
-  RAINBOW,
-  RED,
-  seeded,
-  SKY,
-  sparkle,
-  star,
-  starPath,
-  times,
-  VIOLET,
-} from "#kit";
+import { around, blossom, bubble, circle, gem, glow, GOLD, heart, heartPath, INK, line, MINT, mirrored } from "#kit";
+import { outlined, path, PINK, place, prop, RAINBOW, RED, seeded, SKY, sparkle, star, starPath, times } from "#kit";
+import { VIOLET } from "#kit";
 import { WING_BOX } from "./wing.js";
 
 /** Staggered rows of `draw(size, row)` across a lobe, which grow towards its tip. */

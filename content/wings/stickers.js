@@ -1,23 +1,6 @@
 import { picture } from "#pack";
-import {
-  bow,
-  circle,
-  gem,
-  GOLD,
-  heart,
-  outlined,
-  pad,
-  pearl,
-  PINK,
-  polar,
-  prop,
-  raised,
-  RED,
-  rose,
-  SKY,
-  star,
-  times,
-} from "#kit";
+import { bow, circle, gem, GOLD, heart, outlined, pad, pearl, PINK, polar, prop, raised, RED, rose, SKY } from "#kit";
+import { star, times } from "#kit";
 
 const propSticker = (name) => prop(name, 0, 0, 84);
 const brooch = [circle(0, 0, 33, GOLD), times(12, (index) => pearl(...polar(33, index * 30), 8)), gem(0, 0, 25, SKY)];

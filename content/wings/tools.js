@@ -1,37 +1,7 @@
 // The things that are held. Each is drawn upright round the point where the finger holds it.
-import {
-  ball,
-  bow,
-  circle,
-  clipped,
-  darken,
-  ellipse,
-  glow,
-  GOLD,
-  heartPath,
-  INK,
-  lighten,
-  line,
-  linear,
-  MINT,
-  mirrored,
-  outlined,
-  path,
-  pearl,
-  petalPath,
-  PINK,
-  place,
-  raised,
-  rect,
-  shine,
-  SKY,
-  slab,
-  SNOW,
-  sparkle,
-  times,
-  tube,
-  VIOLET,
-} from "#kit";
+import { ball, bow, circle, clipped, darken, ellipse, glow, GOLD, heartPath, INK, lighten, line, linear } from "#kit";
+import { MINT, mirrored, outlined, path, pearl, petalPath, PINK, place, raised, rect, shine, SKY, slab } from "#kit";
+import { SNOW, sparkle, times, tube, VIOLET } from "#kit";
 
 export const PEN_SIZE = [104, 290];
 export const PEN_TILT = -25;

@@ -1,23 +1,6 @@
 // How a style is drawn: bare, painted, and as the mask that keeps paint off its rims and its clasp.
-import {
-  circle,
-  clipped,
-  darken,
-  gem,
-  GOLD,
-  lighten,
-  line,
-  linear,
-  masked,
-  mirrored,
-  path,
-  pearl,
-  PINK,
-  place,
-  polar,
-  rect,
-  times,
-} from "#kit";
+import { circle, clipped, darken, gem, GOLD, lighten, line, linear, masked, mirrored, path, pearl, PINK } from "#kit";
+import { place, polar, rect, times } from "#kit";
 
 /** Of one wing's pictures, which show the left wing with its root in the middle of the right edge. */
 export const WING_SIZE = [390, 640];

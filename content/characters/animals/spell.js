@@ -1,20 +1,7 @@
 // What the witch's spell does to an animal: it makes a monster that is more sulky than frightening.
 
-import {
-  WHITE,
-  at,
-  both,
-  clip,
-  dot,
-  each,
-  flat,
-  layers,
-  line,
-  polygon,
-  puffPath,
-  shade,
-  shape,
-} from "../people/pen.js";
+import { WHITE, at, both, clip, dot, each, flat, layers, line, polygon, puffPath, shade } from "../people/pen.js";
+import { shape } from "../people/pen.js";
 import { radians, tint } from "../people/pen.js";
 import { star } from "../people/ornaments.js";
 import { pelt } from "./anatomy.js";

@@ -1,28 +1,7 @@
 // The curtain's velvet, as a scene drawing.
 import { SCREEN } from "#pack";
-import {
-  BLUSH,
-  circle,
-  darken,
-  fade,
-  glow,
-  GOLD,
-  heart,
-  INK,
-  line,
-  linear,
-  path,
-  pearl,
-  PINK,
-  place,
-  rect,
-  scallops,
-  scatter,
-  seeded,
-  star,
-  starPath,
-  times,
-} from "#kit";
+import { BLUSH, circle, darken, fade, glow, GOLD, heart, INK, line, linear, path, pearl, PINK, place } from "#kit";
+import { rect, scallops, scatter, seeded, star, starPath, times } from "#kit";
 
 /** The curtain swings a little too far as it lands, so the cloth goes on above the screen. */
 const HEADROOM = 96;

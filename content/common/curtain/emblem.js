@@ -1,42 +1,7 @@
 // The game's emblem: the dale at dawn in a golden frame, over a ribbon with the title. Drawn round the frame's middle.
-import {
-  around,
-  ball,
-  blossom,
-  castle,
-  CHERRY,
-  circle,
-  clipped,
-  cloud,
-  CREAM,
-  crown,
-  darken,
-  ellipse,
-  glow,
-  GOLD,
-  GRASS,
-  INK,
-  line,
-  linear,
-  mirrored,
-  path,
-  pearl,
-  PINK,
-  place,
-  polar,
-  polygon,
-  posy,
-  RAINBOW,
-  raised,
-  rect,
-  scatter,
-  SNOW,
-  sparkle,
-  text,
-  times,
-  tree,
-  VIOLET,
-} from "#kit";
+import { around, ball, blossom, castle, CHERRY, circle, clipped, cloud, CREAM, crown, darken, ellipse } from "#kit";
+import { glow, GOLD, GRASS, INK, line, linear, mirrored, path, pearl, PINK, place, polar, polygon, posy } from "#kit";
+import { RAINBOW, raised, rect, scatter, SNOW, sparkle, text, times, tree, VIOLET } from "#kit";
 
 const RADIUS = 178;
 

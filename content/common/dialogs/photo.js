@@ -1,24 +1,7 @@
 // The dialog after the camera: the photo in a frame of the screen's shape, and what can be done with it.
 import { layout, picture, sprite, SCREEN } from "#pack";
-import {
-  bow,
-  dialog,
-  GOLD,
-  GRASS,
-  INK,
-  linear,
-  MINT,
-  mirrored,
-  PINK,
-  place,
-  prop,
-  RED,
-  roundButton,
-  SIGNS,
-  SKY,
-  slab,
-  VIOLET,
-} from "#kit";
+import { bow, dialog, GOLD, GRASS, INK, linear, MINT, mirrored, PINK, place, prop, RED, roundButton } from "#kit";
+import { SIGNS, SKY, slab, VIOLET } from "#kit";
 
 const { centerX } = SCREEN;
 const art = (name, drawing, options) => picture(`game/01_common/savealbum/${name}.png`, drawing, options);

@@ -1,27 +1,7 @@
 // The celebration at the end of a game: a crowned ribbon unfurls, with a place for each of the three stars.
 import { actor, eased, layout, skeleton, SCREEN } from "#pack";
-import {
-  around,
-  banner,
-  circle,
-  cloud,
-  crown,
-  glow,
-  GOLD,
-  heart,
-  IVORY,
-  mirrored,
-  path,
-  pearl,
-  PINK,
-  place,
-  posy,
-  radial,
-  rainbow,
-  rays,
-  sparkle,
-  starPath,
-} from "#kit";
+import { around, banner, circle, cloud, crown, glow, GOLD, heart, IVORY, mirrored, path, pearl, PINK } from "#kit";
+import { place, posy, radial, rainbow, rays, sparkle, starPath } from "#kit";
 
 const SEATS = [
   { bone: "xing1", at: [-215, -20], rotate: -14 },

@@ -1,21 +1,7 @@
 // The dialogs that tell, in pictures, how a locked item is won. The game puts the item and its price in.
 import { label, layout, picture, sprite, SCREEN } from "#pack";
-import {
-  castle,
-  circle,
-  dialog,
-  glow,
-  GOLD,
-  GRASS,
-  heart,
-  INK,
-  LILAC,
-  line,
-  linear,
-  mirrored,
-  moon,
-  NIGHT,
-} from "#kit";
+import { castle, circle, dialog, glow, GOLD, GRASS, heart, INK, LILAC, line, linear, mirrored, moon } from "#kit";
+import { NIGHT } from "#kit";
 import { ORANGE, pad, pillButton, PINK, place, prop, rays, RED, roundButton, SIGNS, SKY, slab, sparkle } from "#kit";
 import { star, text, tile, times, VIOLET, clipped, ellipse, path, starPath, bow, tube } from "#kit";
 

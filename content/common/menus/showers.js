@@ -1,25 +1,7 @@
 // Four buttons, each of which switches a shower of particles over the whole screen.
 import { emitter, layer, layout, picture, sprite, SCREEN } from "#pack";
-import {
-  blossom,
-  bubble,
-  circle,
-  GOLD,
-  GRASS,
-  heart,
-  IVORY,
-  lighten,
-  line,
-  MINT,
-  PINK,
-  place,
-  RED,
-  roundButton,
-  SKY,
-  sparkle,
-  star,
-  VIOLET,
-} from "#kit";
+import { blossom, bubble, circle, GOLD, GRASS, heart, IVORY, lighten, line, MINT, PINK, place, RED } from "#kit";
+import { roundButton, SKY, sparkle, star, VIOLET } from "#kit";
 
 const SIZE = 96;
 const SHOWERS = [

@@ -1,21 +1,6 @@
 // Effects for layouts to place. README.md says where each wants its emitter.
-import {
-  BLUES,
-  burst,
-  CANDY,
-  effect,
-  FADE_OUT,
-  FAIRY,
-  fountain,
-  GOLDS,
-  LILACS,
-  PINKS,
-  rise,
-  shimmer,
-  swirl,
-  UPRIGHT,
-  weather,
-} from "./motions.js";
+import { BLUES, burst, CANDY, effect, FADE_OUT, FAIRY, fountain, GOLDS, LILACS, PINKS, rise } from "./motions.js";
+import { shimmer, swirl, UPRIGHT, weather } from "./motions.js";
 
 const wholeScreen = [
   effect("petalFall", "petal", weather(16, 36, 120), { tints: PINKS }),

@@ -1,21 +1,6 @@
 // Dressing up, crafting and decorating.
-import {
-  BLUES,
-  burst,
-  CANDY,
-  effect,
-  FAIRY,
-  fountain,
-  GOLDS,
-  LILACS,
-  PINKS,
-  ring,
-  rise,
-  shimmer,
-  swirl,
-  trail,
-  UPRIGHT,
-} from "./motions.js";
+import { BLUES, burst, CANDY, effect, FAIRY, fountain, GOLDS, LILACS, PINKS, ring, rise, shimmer } from "./motions.js";
+import { swirl, trail, UPRIGHT } from "./motions.js";
 
 /** Round the skirt of an enchanted gown, for as long as it is worn. */
 const gownAura = { space: "parent", ...rise(8, [380, 340], 34, 40, 2.4), spin: [-60, 60] };

@@ -1,22 +1,6 @@
 // The effects of single games.
-import {
-  BLUES,
-  burst,
-  CANDY,
-  effect,
-  FAIRY,
-  flash,
-  fountain,
-  GOLDS,
-  LILACS,
-  PINKS,
-  ring,
-  rise,
-  shimmer,
-  swirl,
-  trail,
-  UPRIGHT,
-} from "./motions.js";
+import { BLUES, burst, CANDY, effect, FAIRY, flash, fountain, GOLDS, LILACS, PINKS, ring, rise } from "./motions.js";
+import { shimmer, swirl, trail, UPRIGHT } from "./motions.js";
 
 const BLOSSOMS = [...PINKS, "#ffe566", "#d2b3ff"];
 

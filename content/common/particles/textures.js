@@ -1,35 +1,7 @@
 // What particles are made of. The pale ones take their colour from an effect's tints.
-import {
-  around,
-  ball,
-  blossom,
-  bubble,
-  circle,
-  CREAM,
-  fade,
-  gem,
-  glow,
-  GOLD,
-  heartPath,
-  leaf,
-  line,
-  linear,
-  mirrored,
-  path,
-  petalPath,
-  place,
-  polygon,
-  puffPath,
-  radial,
-  rays,
-  shine,
-  slab,
-  soft,
-  sparkle,
-  star,
-  starPath,
-  WOOD,
-} from "#kit";
+import { around, ball, blossom, bubble, circle, CREAM, fade, gem, glow, GOLD, heartPath, leaf, line } from "#kit";
+import { linear, mirrored, path, petalPath, place, polygon, puffPath, radial, rays, shine, slab, soft } from "#kit";
+import { sparkle, star, starPath, WOOD } from "#kit";
 import { picture } from "#pack";
 
 const PALE = ["#ffffff", "#f1eaf3"];

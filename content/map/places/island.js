@@ -1,32 +1,7 @@
 // What all ten places stand on. The origin is the middle of the lawn, and a place rises about 210 above it.
 
-import {
-  blossom,
-  circle,
-  clipped,
-  curve,
-  darken,
-  ellipse,
-  GOLD,
-  grassTuft,
-  INK,
-  IVORY,
-  leaf,
-  LEAF,
-  lighten,
-  line,
-  linear,
-  mix,
-  path,
-  PINK,
-  place,
-  polygon,
-  radial,
-  rays,
-  SKY,
-  sparkle,
-  times,
-} from "#kit";
+import { blossom, circle, clipped, curve, darken, ellipse, GOLD, grassTuft, INK, IVORY, leaf, LEAF } from "#kit";
+import { lighten, line, linear, mix, path, PINK, place, polygon, radial, rays, SKY, sparkle, times } from "#kit";
 
 const ROCK = ["#e2c8f7", "#8f6fd6"];
 

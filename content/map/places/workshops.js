@@ -2,22 +2,8 @@
 
 import { BLUSH, CREAM, GOLD, PINK, RAINBOW, VIOLET, WOOD, archPath, ball, blossom, bow, bush } from "#kit";
 import { circle, clipped, contactShadow, crown, darken, ellipse, flipped, heart, leaf, line, linear } from "#kit";
-import {
-  mirrored,
-  path,
-  pearl,
-  place,
-  polar,
-  prop,
-  rays,
-  rose,
-  scallops,
-  shine,
-  slab,
-  times,
-  toneOf,
-  tube,
-} from "#kit";
+import { mirrored, path, pearl, place, polar, prop, rays, rose, scallops, shine, slab, times, toneOf } from "#kit";
+import { tube } from "#kit";
 import { eased } from "#pack";
 import { WORN, standing } from "../../characters/people/rig.js";
 import { DRESSES } from "../../characters/people/wardrobe/dresses.js";
