@@ -8,6 +8,7 @@
 #include <map>
 
 #include "app/Common.h"
+#include "engine/core/BackgroundWork.h"
 #include "engine/graphics/Renderer.h"
 #include "play/routines/WholeGame.h"
 #include "support/Allocations.h"
@@ -22,6 +23,8 @@ constexpr double kStepMs = kStepSeconds * 1000;
 /// Of each so many steps, the first few are drawn. The very first is not timed: it pays for those that were skipped.
 constexpr int kStride = 40;
 constexpr int kDrawnInAStride = 4;
+/// Spent in the scenes that the play leaves too soon to be timed.
+constexpr double kLingerSeconds = 20;
 
 double millisecondsSince(Stopwatch::time_point start) {
     return std::chrono::duration<double, std::milli>(Stopwatch::now() - start).count();
@@ -51,8 +54,11 @@ private:
         const auto allocatedBefore = allocationCount();
         const bool wasBetweenScenes = isLoading() && scene() == GameNumber::None;
         Child::takeStep();
+        service<BackgroundWork>().waitUntilIdle();
 
         if (wasBetweenScenes && m_hasLeftTheSplash) timeLoad(millisecondsSince(start));
+        // As in the game, the curtain is drawn: GL keeps the last scene's textures until it has drawn something else.
+        if (wasBetweenScenes) drawFrame();
         m_hasLeftTheSplash |= scene() != GameNumber::None;
         const int place = m_steps++ % kStride;
         if (isLoading() || scene() == GameNumber::None || place >= kDrawnInAStride) return;
@@ -105,8 +111,10 @@ int main() {
 
     playEveryGame(child);
     keepAndHangPhoto(child);
-    child.enter(GameNumber::P013Welcome);
-    child.wait(10);
+    for (const GameNumber brief : {GameNumber::P011Album, GameNumber::P013Welcome}) {
+        child.enter(brief);
+        child.wait(kLingerSeconds);
+    }
 
     fmt::print("Ratios are to the floor's busy scene of {:.2f} ms.\n", floor["scene"]);
     fmt::print("   scene            frames median ms  median     p99  touching  calls idle allocs  load ms\n");

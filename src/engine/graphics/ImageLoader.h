@@ -6,12 +6,13 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/graphics/Image.h"
 
 namespace glim {
 
-/// A thread that decodes picture files in the order given.
+/// A few threads that decode picture files. The results come back in the order given, whichever thread was faster.
 class ImageLoader {
 public:
     ImageLoader();
@@ -24,15 +25,21 @@ public:
     void waitUntilIdle();
 
 private:
+    struct Job {
+        std::string path;
+        std::optional<Image> result;
+    };
+
     void work();
 
     std::mutex m_mutex;
-    std::condition_variable m_changed;
-    /// The front path stays here while it is being decoded.
-    std::deque<std::string> m_paths;
-    std::deque<Image> m_results;
+    std::condition_variable m_jobGiven;
+    std::condition_variable m_jobDone;
+    std::deque<Job> m_jobs;
+    /// The jobs at the back that no thread has taken yet.
+    std::size_t m_waitingCount = 0;
     bool m_stopping = false;
-    std::thread m_thread;
+    std::vector<std::thread> m_threads;
 };
 
 }  // namespace glim

@@ -5,12 +5,14 @@
 #include <tuple>
 
 #include "engine/graphics/RenderTarget.h"
+#include "engine/graphics/Trimming.h"
 
 namespace glim {
 namespace {
 
 /// Indices have 16 bits.
 constexpr std::size_t kMaxBatchVertices = 1 << 16;
+constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 
 bool leavesAloneWhereTransparent(BlendFunc blend) {
     return blend.destination == BlendFactor::OneMinusSrcAlpha || blend.destination == BlendFactor::One ||
@@ -71,6 +73,13 @@ void RenderPass::add(const Material& material, std::span<const Vertex> vertices,
     batch.indexCount += indices.size();
 }
 
+void RenderPass::addQuad(const Material& material, const Quad& quad, const Transform& toWorld) {
+    const bool mayTrim = material.texture && blankChangesNothing(material);
+    if (const auto shown = mayTrim ? trimBlankMargins(quad, *material.texture) : quad) {
+        add(material, *shown, kQuadIndices, toWorld);
+    }
+}
+
 void RenderPass::addCommand(Callback command, float globalZ) {
     m_batches.push_back({globalZ, m_batches.size(), static_cast<int>(m_commands.size())});
     m_commands.push_back(std::move(command));
@@ -113,12 +122,14 @@ const Rect* RenderPass::findClip(float globalZ) const {
     return nullptr;
 }
 
+bool RenderPass::blankChangesNothing(const Material& material) const {
+    return !material.program && m_equation != BlendEquation::Subtract && leavesAloneWhereTransparent(material.blend);
+}
+
 bool RenderPass::couldShow(const Material& material, std::span<const Vertex> vertices) const {
     // A texture cannot be read while it is being drawn into.
     if (m_output.target && material.texture == m_output.target->getTexture()) return false;
-    if (material.program || m_equation == BlendEquation::Subtract || !leavesAloneWhereTransparent(material.blend)) {
-        return true;
-    }
+    if (!blankChangesNothing(material)) return true;
     return std::ranges::any_of(vertices, [](const Vertex& vertex) { return vertex.color != kTransparent; });
 }
 

@@ -17,6 +17,8 @@ public:
     void clear(Color4F color);
     void add(const Material& material, std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
              const Transform& toWorld);
+    /// Leaves out the blank margins of the picture, where they could not change a pixel.
+    void addQuad(const Material& material, const Quad& quad, const Transform& toWorld);
     void addCommand(Callback command, float globalZ);
 
     void pushClip(const Rect& worldBox, float globalZ);
@@ -54,6 +56,7 @@ private:
     };
 
     const Rect* findClip(float globalZ) const;
+    bool blankChangesNothing(const Material& material) const;
     bool couldShow(const Material& material, std::span<const Vertex> vertices) const;
     bool continues(const Batch& batch, const Material& material, const Rect* clip) const;
     Batch& batchFor(const Material& material, const Rect* clip, std::size_t firstVertex);

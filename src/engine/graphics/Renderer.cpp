@@ -7,7 +7,6 @@
 namespace glim {
 namespace {
 
-constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 2, 1, 3};
 constexpr Color4F kBackground{0, 0, 0, 1};
 
 PassOutput outputOf(RenderTarget& target) {
@@ -51,7 +50,7 @@ void Renderer::flush() {
 }
 
 void Renderer::drawQuad(const Material& material, const Quad& quad, const Transform& toWorld) {
-    drawTriangles(material, quad, kQuadIndices, toWorld);
+    if (RenderPass* pass = openPass()) pass->addQuad(material, quad, toWorld);
 }
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, const Transform& toWorld) {

@@ -1,18 +1,18 @@
 #include "engine/graphics/Surface.h"
 
-#include <cstring>
-
 namespace glim {
 
 Image toImage(const Surface& surface) {
     if (!surface || surface->w <= 0) return {};
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // Only what needs a palette or a colour key pays for a second surface.
+    const Uint32 format = surface->format->format;
+    if (format != SDL_PIXELFORMAT_RGBA32 && (SDL_ISPIXELFORMAT_INDEXED(format) || SDL_HasColorKey(surface.get()))) {
         return toImage(Surface(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0)));
     }
     Image image(surface->w, surface->h);
-    const auto* row = static_cast<const char*>(surface->pixels);
-    for (int y = 0; y < image.getHeight(); ++y, row += surface->pitch) {
-        std::memcpy(static_cast<void*>(&image.at(0, y)), row, image.getWidth() * sizeof(Color4));
+    if (SDL_ConvertPixels(surface->w, surface->h, format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
+                          image.getPixels().data(), surface->w * Image::kBytesPerPixel) != 0) {
+        return {};
     }
     return image;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/graphics/Coverage.h"
 #include "engine/graphics/Image.h"
 
 namespace glim {
@@ -17,6 +18,7 @@ Ref<Texture> Texture::fromImage(const Image& image, std::string path) {
     if (!canHold(image.getWidth(), image.getHeight())) return nullptr;
     Ref<Texture> texture = makeRef<Texture>(image.getWidth(), image.getHeight(), image.getPixels().data());
     texture->m_opaque = image.isOpaque();
+    if (!texture->m_opaque) texture->m_coverage = std::make_unique<Coverage>(image);
     texture->m_path = std::move(path);
     return texture;
 }
@@ -49,6 +51,7 @@ bool Texture::write(const Image& image, int x, int y) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.getWidth(), image.getHeight(), GL_RGBA, GL_UNSIGNED_BYTE,
                     image.getPixels().data());
     m_opaque = m_opaque && image.isOpaque();
+    if (m_coverage) m_coverage->write(image, x, y);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -8,6 +9,7 @@
 
 namespace glim {
 
+class Coverage;
 class Image;
 
 /// RGBA pixels on the graphics device, filtered linearly and clamped at the edges. Main thread only.
@@ -25,6 +27,8 @@ public:
     const std::string& getPath() const { return m_path; }
     /// True only while every pixel is known to be opaque.
     bool isOpaque() const { return m_opaque; }
+    /// Where the picture is blank. Null for an opaque one, and for one that is written or drawn into.
+    const Coverage* getCoverage() const { return m_coverage.get(); }
 
     /// Overwrites the pixels from column `x` of row `y` on; false when the image would stick out of the texture.
     bool write(const Image& image, int x = 0, int y = 0);
@@ -48,6 +52,7 @@ private:
     int m_width;
     int m_height;
     bool m_opaque = false;
+    std::unique_ptr<Coverage> m_coverage;
     std::string m_path;
 };
 

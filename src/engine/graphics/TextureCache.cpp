@@ -11,6 +11,8 @@ namespace glim {
 namespace {
 
 constexpr std::string_view kPollKey = "finish loads";
+/// A step stops making textures once it has made this much of them, so that the curtain keeps moving.
+constexpr std::size_t kPixelsInAStep = 2'000'000;
 
 }  // namespace
 
@@ -49,22 +51,31 @@ void TextureCache::loadImageAsync(std::string_view name, Loaded onLoaded, Callba
     if (!m_loader) m_loader = std::make_unique<ImageLoader>();
     m_loader->request(path);
     m_requests.push_back({std::string(name), std::move(path), std::move(onLoaded), std::move(onFailed)});
-    service<Scheduler>().schedule(this, kPollKey, {}, [this](float) { finishOneRequest(); });
+    service<Scheduler>().schedule(this, kPollKey, {}, [this](float) { finishRequests(); });
 }
 
 void TextureCache::waitUntilIdle() {
     if (isLoading()) m_loader->waitUntilIdle();
 }
 
-void TextureCache::finishOneRequest() {
-    const auto image = m_loader->takeResult();
-    if (!image) return;
+void TextureCache::finishRequests() {
+    // What a callback asks for waits for the next step: in this one it would be a race whether it is ready.
+    std::size_t pixels = 0;
+    for (std::size_t left = m_requests.size(); left > 0 && pixels < kPixelsInAStep; --left) {
+        const auto image = m_loader->takeResult();
+        if (!image) return;
+        pixels += image->getPixels().size();
+        finishOldestRequest(*image);
+    }
+}
+
+void TextureCache::finishOldestRequest(const Image& image) {
     const Request request = std::move(m_requests.front());
     m_requests.pop_front();
     if (m_requests.empty()) service<Scheduler>().unschedule(this, kPollKey);
 
     Texture* texture = findKey(request.key);
-    if (!texture) texture = store(*image, request.key, request.name);
+    if (!texture) texture = store(image, request.key, request.name);
     if (texture) return notify(request.onLoaded, texture);
     notify(request.onFailed);
 }

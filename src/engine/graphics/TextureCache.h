@@ -30,7 +30,7 @@ public:
     Texture* find(std::string_view name) const;
 
     /// Decodes the file in the background. Exactly one of the callbacks runs, on the main thread: inside this call when
-    /// the file is missing or cached already, and otherwise in a later step, one request a step in the order given.
+    /// the file is missing or cached already, and otherwise in a later step, in the order given.
     void loadImageAsync(std::string_view name, Loaded onLoaded, Callback onFailed = {});
     /// True until the last background load has had its callback.
     bool isLoading() const { return !m_requests.empty(); }
@@ -53,7 +53,8 @@ private:
     static std::string keyFor(std::string_view name);
     Texture* findKey(std::string_view key) const;
     Texture* store(const Image& image, const std::string& key, std::string_view name);
-    void finishOneRequest();
+    void finishRequests();
+    void finishOldestRequest(const Image& image);
 
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
     std::deque<Request> m_requests;

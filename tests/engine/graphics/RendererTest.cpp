@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "engine/DrawingTest.h"
 #include "engine/graphics/Program.h"
+#include "engine/graphics/RenderTarget.h"
 #include "engine/scene/ClipNode.h"
 #include "engine/text/Label.h"
 #include "support/Allocations.h"
@@ -34,6 +37,36 @@ TEST_F(RendererTest, OneBatchUntilTheStateChangesAndNoneForWhatCannotBeSeen) {
 
     middle->setBlendFunc(kBlendAdditive);
     EXPECT_EQ(drawCalls(), 3);
+}
+
+TEST_F(RendererTest, BlankMarginsAreLeftOutWithoutChangingThePicture) {
+    Image image(200, 150);
+    for (int y = 30; y < 60; ++y) std::fill_n(&image.at(120, y), 30, Color4{200, 100, 0, 200});
+    const Ref<Texture> trimmed = Texture::fromImage(image);
+    // A target's texture is never trimmed.
+    const Ref<Texture> whole = RenderTarget::withSize(200, 150)->getTexture();
+    whole->write(image);
+    for (Texture* texture : {trimmed.get(), whole.get()}) texture->write(quarters(), 110, 100);
+
+    Sprite* sprite = onStage(Sprite::create());
+    sprite->setPosition({300, 300});
+    sprite->setScale(2.3f);
+    sprite->setRotation(25);
+    sprite->setFlippedX(true);
+    const auto screenWith = [&](Texture* texture, const Rect& part) {
+        sprite->setTexture(texture, part);
+        engine().draw();
+        return service<Renderer>().readScreen().getPixels();
+    };
+    const auto alike = [](Color4 a, Color4 b) { return std::abs(a.r - b.r) <= 4; };
+    for (const Rect& part : {Rect{0, 0, 200, 150}, Rect{70, 40, 65, 100}, Rect{10, 0, 110, 150}}) {
+        EXPECT_TRUE(std::ranges::equal(screenWith(trimmed, part), screenWith(whole, part), alike)) << part.x;
+    }
+
+    sprite->setTexture(trimmed, {0, 0, 100, 150});
+    EXPECT_EQ(drawCalls(), 0);
+    sprite->setBlendFunc(kBlendMask);
+    EXPECT_EQ(drawCalls(), 1);
 }
 
 TEST_F(RendererTest, MoreVerticesThanAnIndexCanCountAreAllDrawn) {
