@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "engine/actions/ActionRunner.h"
@@ -19,9 +21,21 @@ constexpr int kMostStepsAtOnce = 5;
 /// A display near 60 Hz gets exactly one step a frame, in spite of the jitter in measuring its frames.
 constexpr double kJitterSeconds = 0.002;
 
+/// Lets a scene's pictures take the memory that the last one's left. By itself the GNU allocator keeps a heap for each
+/// thread, where what one has freed is of no use to the others, and fresh pages cost more than decoding into them.
+void shareOneHeap() {
+#ifdef __GLIBC__
+    constexpr int kLargestPictureBytes = 32 << 20;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, kLargestPictureBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargestPictureBytes);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<Engine> Engine::start(const EngineOptions& options, std::string& error) {
+    shareOneHeap();
     auto window = std::make_unique<Window>(options.window);
     if (!window->isOpen()) {
         error = window->getError();
