@@ -26,14 +26,18 @@ const ribbon = [
   heart(0, 148, 38, IVORY),
   mirrored([heart(90, 148, 25, GOLD), heart(165, 152, 18, IVORY), posy(268, 196, 150, -18)]),
 ];
-const twinkles = (side) =>
-  [
-    [350, -150, 24],
-    [150, -250, 18],
-    [-410, 10, 16],
-    [-300, -230, 20],
-    [400, 120, 15],
-  ].map(([x, y, radius]) => sparkle(side * x, y, radius));
+/** Each has a slot of its own: one picture of them all would be large, and nearly empty. */
+const TWINKLES = [
+  [350, -150, 24],
+  [150, -250, 18],
+  [-410, 10, 16],
+  [-300, -230, 20],
+  [400, 120, 15],
+].flatMap(([x, y, radius]) => [
+  { art: sparkle(x, y, radius), alpha: [1, 0, 1, 0, 1] },
+  { art: sparkle(-x, y, radius), alpha: [0, 1, 0, 1, 0] },
+]);
+const eachTwinkle = (describe) => Object.fromEntries(TWINKLES.map((twinkle, i) => [`twinkle${i}`, describe(twinkle)]));
 
 const popAt = (start, seconds = 0.35) => ({ scale: { 0: 0, [start]: 0, [start + seconds]: eased(1, "back") } });
 const bob = (first) => ({ y: [0, first, 0, -first, 0] });
@@ -48,12 +52,12 @@ const celebration = skeleton("game/skeleton/stars/stars", {
   },
   slots: {
     light: [glow(0, -20, 340, "#fff3a6", 0.7), rays(0, -20, 350, { count: 14, color: "#fffbe0", opacity: 0.8 })],
-    sky: [rainbow(0, 110, 370), mirrored(cloud(320, 120, 250))],
+    sky: rainbow(0, 110, 370),
+    clouds: { bone: "sky", art: mirrored(cloud(320, 120, 250)) },
     ribbon,
     crown: crown(0, -205, 150),
     ...Object.fromEntries(SEATS.map((each) => [each.bone, seat(each)])),
-    twinklesA: { bone: "sky", art: twinkles(1) },
-    twinklesB: { bone: "sky", art: twinkles(-1) },
+    ...eachTwinkle(({ art }) => ({ bone: "sky", art })),
   },
   animations: {
     aniBoom: {
@@ -78,7 +82,7 @@ const celebration = skeleton("game/skeleton/stars/stars", {
         xing2: bob(-6),
         xing3: bob(6),
       },
-      slots: { twinklesA: { alpha: [1, 0, 1, 0, 1] }, twinklesB: { alpha: [0, 1, 0, 1, 0] } },
+      slots: eachTwinkle(({ alpha }) => ({ alpha })),
     },
   },
 });
