@@ -38,7 +38,7 @@ const FEATHERS = ["#a5e4ff", "#4a9ff0"];
 const FUR = ["#fdf6ff", "#cdb9e6"];
 const SNAIL = ["#fff6d6", "#f7c58a"];
 
-const mouseEar = [circle(27, -98, 21, ball(FUR)), circle(28, -97, 13, ball(BLUSH.toReversed()))];
+const mouseEar = [circle(27, -98, 21, ball(FUR)), circle(28, -97, 13, ball([...BLUSH].reverse()))];
 
 const CREATURES = {
   bluebird: creature("bluebird", {

@@ -87,7 +87,7 @@ function checkedTable() {
   const hem = (drop) =>
     path(
       `M${left} ${NEAR.y - 16}V${NEAR.y + drop}${scallops(width, 25, 16)}V${NEAR.y - 16}Z`,
-      drop > 30 ? "#fff" : linear(PINK.toReversed()),
+      drop > 30 ? "#fff" : linear([...PINK].reverse()),
     );
   return [
     rect(left + 20, NEAR.y, width - 40, 70, "#8a5a8c"),

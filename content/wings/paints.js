@@ -36,7 +36,7 @@ export const PATTERNS = [
   },
   {
     tone: RAINBOW,
-    colors: RAINBOW.toReversed(),
+    colors: [...RAINBOW].reverse(),
     motifs: arcs(7, (radius, index) => [
       circle(0, 0, radius, RAINBOW[index % 6]),
       circle(0, 0, radius, "none", { stroke: "#fff", strokeWidth: 6, strokeDasharray: "0.1 14", opacity: 0.9 }),

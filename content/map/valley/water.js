@@ -46,7 +46,7 @@ export function river() {
   const [left, right] = [bank(-1), bank(1)];
   return at(1660, [
     line(curve(left.slice(1)) + curve(right.slice(1)), SHORE.stroke, 8, { opacity: 0.8 }),
-    path(`${curve(left)}L${curve(right.toReversed()).slice(1)}Z`, WATER),
+    path(`${curve(left)}L${curve([...right].reverse()).slice(1)}Z`, WATER),
     [ripples("river", 6, [1620, 520, 50, 90]), ripples("mouth", 6, [1630, 700, 90, 60])],
     [
       lily(1650, 728, 1),
