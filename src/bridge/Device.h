@@ -29,12 +29,24 @@ bool isNetworkAvailable();
 bool isWifiNetworkAvailable();
 
 // The Java side has no action for these.
-inline float getDeviceOSVersion() { return 0; }
-inline std::string getDeviceOrientation() { return "0"; }
-inline std::string getStatusBarOrientation() { return "0"; }
-inline bool isIosRetina() { return true; }
-inline int getIOSDisplayScaleTimes() { return 1; }
-inline std::string getSystemLanguage() { return "EN"; }
+inline float getDeviceOSVersion() {
+    return 0;
+}
+inline std::string getDeviceOrientation() {
+    return "0";
+}
+inline std::string getStatusBarOrientation() {
+    return "0";
+}
+inline bool isIosRetina() {
+    return true;
+}
+inline int getIOSDisplayScaleTimes() {
+    return 1;
+}
+inline std::string getSystemLanguage() {
+    return "EN";
+}
 
 bool hasAndroidPermission(const std::vector<AndroidPermission>& permissions);
 bool hasAndroidPermission(AndroidPermission permission);

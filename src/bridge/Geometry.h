@@ -19,8 +19,12 @@ int design2RuntimeH(int height);
 float runtime2DesignW(int width);
 float runtime2DesignH(int height);
 
-constexpr float radianToDegree(float radians) { return radians * 57.29578f; }
-constexpr float degreeToRadian(float degrees) { return degrees * 0.017453292f; }
+constexpr float radianToDegree(float radians) {
+    return radians * 57.29578f;
+}
+constexpr float degreeToRadian(float degrees) {
+    return degrees * 0.017453292f;
+}
 /// The slope of the line through both points, in (-pi/2, pi/2].
 float twoPointRadian(Vec2 p1, Vec2 p2);
 /// The direction from `p2` to `p1`, counter-clockwise from the x axis, within one turn. Equal points give half a turn.
@@ -36,8 +40,12 @@ using PointArray = std::vector<Vec2>;
 inline std::unique_ptr<PointArray> clonePointArray(const PointArray& points) {
     return std::make_unique<PointArray>(points);
 }
-inline void clearPointArray(PointArray& points) { points.clear(); }
-inline void releasePointArray(std::unique_ptr<PointArray>& points) { points.reset(); }
+inline void clearPointArray(PointArray& points) {
+    points.clear();
+}
+inline void releasePointArray(std::unique_ptr<PointArray>& points) {
+    points.reset();
+}
 
 }  // namespace QFUtils
 }  // namespace glim

@@ -10,7 +10,8 @@
 
 namespace glim {
 
-/// The game's one way to files: `service<FileSystem>()`. Any thread may look up and read; only the main thread configures and writes.
+/// The game's one way to files: `service<FileSystem>()`. Any thread may look up and read; only the main thread
+/// configures and writes.
 ///
 /// A *name* is looked up along the search paths and then in the resource root, unless it is absolute.
 /// A *path* is used as it stands. Every folder that this class hands out ends in '/'.
