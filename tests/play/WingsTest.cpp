@@ -201,11 +201,17 @@ TEST(Wings, StarsComeForTheFirstStyleForThreeStickersAndForEightKinds) {
     dragItem(child, 1, {20, 700});
     addWingStickers(child, {1, 1});
     EXPECT_EQ(litStars(), 1);
-    tapItem(child, 1);
-    EXPECT_EQ(litStars(), 2);
+    // The one that is thrown away still counts while it flies.
+    const DecorationLayer& stickers = *Child::findKind<DecorationLayer>();
     tapItem(child, 0);
+    child.tap(Child::middleOf(*awaitMenu(child).getItem(1)));
+    ASSERT_EQ(stickers.getDecorationsCount(DecorationLayer::kCommonCategory), 2);
+    EXPECT_EQ(litStars(), 2);
     child.wait(3);
-    EXPECT_EQ(Child::findKind<DecorationLayer>()->getDecorationsCount(), 2);
+    EXPECT_EQ(stickers.getDecorationsCount(), 2);
+    tapItem(child, 1);
+    tapItem(child, 0);
+    EXPECT_EQ(litStars(), 2);
     addWingStickers(child, {2, 3, 4, 5, 6, 7, 7});
     EXPECT_EQ(litStars(), 2);
     tapItem(child, 8);
