@@ -124,6 +124,38 @@ TEST(Bag, APieceTakenWhileAnotherSettlesLeavesOneReminderAndNoneAfterItsStep) {
     EXPECT_THAT(child.recorder().sounds(), Contains(HasSubstr("Yonna_031")));
 }
 
+TEST(Bag, HintsPointOnlyAtPiecesThatAreStillLoose) {
+    Child child;
+    child.enter(GameNumber::P002FlowerBag);
+    child.awaitTouchable("001");
+    for (const std::string name : {"001", "002"}) child.put(name, Child::node(name + "_s").getWorldPosition());
+    // Until they have spun into place.
+    child.wait(1.2);
+    bool hintedTheLast = false;
+    for (int tenth = 0; tenth < 120; ++tenth) {
+        child.wait(0.1);
+        ASSERT_FALSE(Child::node("001_s").isShown() || Child::node("002_s").isShown()) << tenth;
+        hintedTheLast |= Child::node("003_s").isShown();
+    }
+    EXPECT_TRUE(hintedTheLast);
+
+    child.put("003", Child::node("003_s").getWorldPosition());
+    sewSeam(child);
+    child.awaitTouchable("acc001");
+    for (const std::string name : {"acc001", "acc002"}) child.put(name, Child::node(name + "_s").getWorldPosition());
+    child.wait(1.2);
+    const float fixedScales[] = {Child::node("acc001").getScale(), Child::node("acc002").getScale()};
+    const float looseScale = Child::node("acc003").getScale();
+    bool bouncedTheLast = false;
+    for (int tenth = 0; tenth < 140; ++tenth) {
+        child.wait(0.1);
+        ASSERT_EQ(Child::node("acc001").getScale(), fixedScales[0]) << tenth;
+        ASSERT_EQ(Child::node("acc002").getScale(), fixedScales[1]) << tenth;
+        bouncedTheLast |= Child::node("acc003").getScale() != looseScale;
+    }
+    EXPECT_TRUE(bouncedTheLast);
+}
+
 TEST(Bag, AFlowerFitsOnlyItsOwnOutlineAndStitchesAddUp) {
     Child child;
     child.enter(GameNumber::P002FlowerBag);
