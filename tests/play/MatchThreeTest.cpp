@@ -202,6 +202,10 @@ TEST_F(MatchThreeBoard, ComesToRestWholeUnderRandomFingers) {
         dragAtRandom(0);
         for (int i = random.below(6); i > 0; --i) {
             child.step(random.below(20));
+            // Whenever a touch could start a swap, every tile lies whole in its cell.
+            if (board->takesTouches()) {
+                ASSERT_TRUE(seenGrid() == board->rules().grid()) << "move " << move;
+            }
             dragAtRandom(1);
             child.up(1);
         }
