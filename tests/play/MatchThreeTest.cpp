@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +9,7 @@
 #include "game/progress/HandOver.h"
 #include "play/routines/MatchThree.h"
 #include "scenes/p004/AnimalCast.h"
+#include "scenes/p004/BoardEffects.h"
 #include "scenes/p004/MoveSearch.h"
 #include "scenes/p004/P004.h"
 #include "scenes/p004/P004AnimalModels.h"
@@ -183,6 +186,33 @@ TEST_F(MatchThreeBoard, AStandOffIsDealtAnewAndFeedsNobody) {
     setOut({});
     EXPECT_FALSE(standJudgment(seenGrid()).empty());
     EXPECT_THAT(served, testing::IsEmpty());
+}
+
+TEST_F(MatchThreeBoard, ClearingsInQuickSuccessionAreCheeredEverMoreUntilAPause) {
+    setOut({".a", "aba"});
+    BoardEffects effects(*Player::findKind<BareBoard>());
+    // The numbers of the cheers heard, in their order.
+    const auto cheers = [this] {
+        static const std::regex kCheer("P004_(\\d)\\.mp3$");
+        std::vector<std::string> heard;
+        for (const std::string& file : child.recorder().sounds()) {
+            if (std::smatch match; std::regex_search(file, match, kCheer)) heard.push_back(match[1]);
+        }
+        return heard;
+    };
+    // A line clearer has its own sound, and neither cheers nor counts.
+    const struct {
+        double pause;
+        bool byClearer;
+    } clearings[] = {{0, false}, {1, false}, {1, true}, {1, false}, {1, false}, {1, false}, {2.5, false}, {1, false}};
+
+    child.recorder().take();
+    for (const auto& [pause, byClearer] : clearings) {
+        child.wait(pause);
+        effects.cheer({.endsWithLineClearer = byClearer});
+    }
+    child.wait(0.5);
+    EXPECT_THAT(cheers(), testing::ElementsAre("1", "2", "3", "4", "1", "1", "2"));
 }
 
 TEST_F(MatchThreeBoard, ComesToRestWholeUnderRandomFingers) {
