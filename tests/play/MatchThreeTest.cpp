@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "engine/core/Random.h"
@@ -213,6 +214,39 @@ TEST_F(MatchThreeBoard, ClearingsInQuickSuccessionAreCheeredEverMoreUntilAPause)
     }
     child.wait(0.5);
     EXPECT_THAT(cheers(), testing::ElementsAre("1", "2", "3", "4", "1", "1", "2"));
+}
+
+TEST_F(MatchThreeBoard, AnAnimalCountsItsWishDownAndNeverHasTheSameMoodTwice) {
+    using enum AnimalModelSceneState;
+    setOut({".a", "aba"});
+    BareBoard& scene = *Player::findKind<BareBoard>();
+    P004AnimalModels& hungry = *P004AnimalModels::create(scene.node("animal001"), "chicken");
+    P004AnimalModels& waiting = *P004AnimalModels::create(scene.node("waitanimal"), "sheep");
+    for (const auto& [animal, state] : {std::pair{&hungry, Active}, {&waiting, Waiting}}) {
+        animal->setAnimalModelSceneState(state);
+        animal->setAnimalModelActionState(AnimalModelActionState::Idle);
+    }
+
+    hungry.setBubble(2, 3);
+    hungry.startPopIdeaBubble(0);
+    child.await("the wish", [] { return Child::sees("p004/number/003.png"); });
+    for (const int food : {2, 5, 2, 2, 2}) hungry.receive(food);
+    EXPECT_EQ(hungry.getBubbleIconNum(), 0);
+    child.await("the wish met", [] { return Child::sees("p004/number/010.png"); });
+
+    // Each mood is followed by idling.
+    std::vector<std::string> moods;
+    std::string last = "aniIdle";
+    for (int step = 0; step < 600; ++step) {
+        child.wait(0.1);
+        EXPECT_EQ(waiting.m_skeleton->getAnimationName(), "aniIdle");
+        const std::string now = hungry.m_skeleton->getAnimationName();
+        if (now != last && now != "aniIdle") moods.push_back(now);
+        last = now;
+    }
+    EXPECT_GE(moods.size(), 5u);
+    EXPECT_THAT(moods, testing::Each(testing::AnyOf("aniHungry", "aniAngry", "aniHappy", "aniClick")));
+    EXPECT_EQ(std::ranges::adjacent_find(moods), moods.end()) << testing::PrintToString(moods);
 }
 
 TEST_F(MatchThreeBoard, ComesToRestWholeUnderRandomFingers) {
