@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <regex>
+
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -7,6 +10,7 @@
 #include "game/progress/HandOver.h"
 #include "play/routines/MatchThree.h"
 #include "scenes/p004/AnimalCast.h"
+#include "scenes/p004/BoardEffects.h"
 #include "scenes/p004/MoveSearch.h"
 #include "scenes/p004/P004.h"
 #include "scenes/p004/P004AnimalModels.h"
@@ -185,6 +189,66 @@ TEST_F(MatchThreeBoard, AStandOffIsDealtAnewAndFeedsNobody) {
     EXPECT_THAT(served, testing::IsEmpty());
 }
 
+TEST_F(MatchThreeBoard, ClearingsInQuickSuccessionAreCheeredEverMoreUntilAPause) {
+    setOut({".a", "aba"});
+    BoardEffects effects(*Player::findKind<BareBoard>());
+    // The numbers of the cheers heard, in their order.
+    const auto cheers = [this] {
+        static const std::regex kCheer("P004_(\\d)\\.mp3$");
+        std::vector<std::string> heard;
+        for (const std::string& file : child.recorder().sounds()) {
+            if (std::smatch match; std::regex_search(file, match, kCheer)) heard.push_back(match[1]);
+        }
+        return heard;
+    };
+    // A line clearer has its own sound, and neither cheers nor counts.
+    const struct {
+        double pause;
+        bool byClearer;
+    } clearings[] = {{0, false}, {1, false}, {1, true}, {1, false}, {1, false}, {1, false}, {2.5, false}, {1, false}};
+
+    child.recorder().take();
+    for (const auto& [pause, byClearer] : clearings) {
+        child.wait(pause);
+        effects.cheer({.endsWithLineClearer = byClearer});
+    }
+    child.wait(0.5);
+    EXPECT_THAT(cheers(), testing::ElementsAre("1", "2", "3", "4", "1", "1", "2"));
+}
+
+TEST_F(MatchThreeBoard, AnAnimalCountsItsWishDownAndNeverHasTheSameMoodTwice) {
+    using enum AnimalModelSceneState;
+    setOut({".a", "aba"});
+    BareBoard& scene = *Player::findKind<BareBoard>();
+    P004AnimalModels& hungry = *P004AnimalModels::create(scene.node("animal001"), "chicken");
+    P004AnimalModels& waiting = *P004AnimalModels::create(scene.node("waitanimal"), "sheep");
+    for (const auto& [animal, state] : {std::pair{&hungry, Active}, {&waiting, Waiting}}) {
+        animal->setAnimalModelSceneState(state);
+        animal->setAnimalModelActionState(AnimalModelActionState::Idle);
+    }
+
+    hungry.setBubble(2, 3);
+    hungry.startPopIdeaBubble(0);
+    child.await("the wish", [] { return Child::sees("p004/number/003.png"); });
+    for (const int food : {2, 5, 2, 2, 2}) hungry.receive(food);
+    EXPECT_EQ(hungry.getBubbleIconNum(), 0);
+    child.await("the wish met", [] { return Child::sees("p004/number/010.png"); });
+
+    // Each mood is followed by idling.
+    std::vector<std::string> moods;
+    std::string last = "aniIdle";
+    for (int step = 0; step < 600; ++step) {
+        child.wait(0.1);
+        EXPECT_EQ(waiting.m_skeleton->getAnimationName(), "aniIdle");
+        const std::string now = hungry.m_skeleton->getAnimationName();
+        if (now != last && now != "aniIdle") moods.push_back(now);
+        last = now;
+    }
+    EXPECT_GE(moods.size(), 5u);
+    EXPECT_THAT(moods, testing::Each(testing::AnyOf("aniHungry", "aniAngry", "aniHappy", "aniClick")));
+    EXPECT_EQ(std::ranges::adjacent_find(moods), moods.end()) << testing::PrintToString(moods);
+}
+
 TEST_F(MatchThreeBoard, ComesToRestWholeUnderRandomFingers) {
     setOut({"*..-....|*", "b.c..*.b.c", "..........", "c.|..b..-.", "**...c...*"});
     child.look("specials");
@@ -202,6 +266,10 @@ TEST_F(MatchThreeBoard, ComesToRestWholeUnderRandomFingers) {
         dragAtRandom(0);
         for (int i = random.below(6); i > 0; --i) {
             child.step(random.below(20));
+            // Whenever a touch could start a swap, every tile lies whole in its cell.
+            if (board->takesTouches()) {
+                ASSERT_TRUE(seenGrid() == board->rules().grid()) << "move " << move;
+            }
             dragAtRandom(1);
             child.up(1);
         }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "app/Common.h"
+#include "engine/particles/ParticleSystem.h"
 #include "framework/QFSprite.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/HandOver.h"
@@ -96,7 +97,11 @@ TEST(SpringGardenDots, OnlyTheNextDotJoinsAndAFinishedPictureTakesNoMoreLines) {
     EXPECT_FALSE(Child::sees("dot1_s.png"));
 
     child.stroke(dots);
-    child.drag(dots.back(), dots.front());
+    const auto& sparkle = dynamic_cast<const ParticleSystem&>(Child::node("particles/box.plist"));
+    child.down(dots.back());
+    EXPECT_FALSE(sparkle.isActive()) << "a finished picture is traced on";
+    child.move(dots.front());
+    child.up();
     EXPECT_EQ(linesDrawn(), dots.size() - 1);
     EXPECT_TRUE(Child::sees("dot1_s.png"));
     child.awaitTouchable("wand");
