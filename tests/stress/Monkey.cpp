@@ -147,16 +147,20 @@ void Monkey::answerOutOfTheBlue() {
     static constexpr std::array kCodes{0, 1, 2, kLowMemoryCode, 115, -1};
     static constexpr std::array<int, 8> kTypes{kOrdinary,      kOrdinary,       kOrdinary,        kNamedEvent,
                                                kMoreGameShown, kPauseGameSound, kResumeGameSound, kPermissionResult};
-    const std::array<std::string, 7> texts{"",
-                                           "Y",
-                                           "N",
-                                           "/no/such/photo.jpg",
-                                           packFolder() + "appIcon.png",
-                                           "star_change_notify,1",
-                                           "notify_enter_foreground,"};
     const int code = m_random.pick(kCodes);
     const int type = m_random.pick(kTypes);
+    const std::vector<std::string> texts = strayAnswers();
     QFUtils::receiveAnswer(code, m_random.pick(texts), type);
+}
+
+std::vector<std::string> Monkey::strayAnswers() {
+    return {"",
+            "Y",
+            "N",
+            "/no/such/photo.jpg",
+            packFolder() + "appIcon.png",
+            "star_change_notify,1",
+            "notify_enter_foreground,"};
 }
 
 Vec2 Monkey::anywhere() {

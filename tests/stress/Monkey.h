@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/core/Random.h"
 #include "support/Player.h"
@@ -18,6 +20,10 @@ public:
     void playFor(double seconds);
     /// Closes what is open and goes home, by the back key and by taps alone. False when the game is stuck.
     bool findTheMap();
+
+    /// What it has the Java side answer out of the blue. A scene that waits for a photo takes any of them for its
+    /// path, so each may be asked for as a file.
+    static std::vector<std::string> strayAnswers();
 
 private:
     struct Mischief {

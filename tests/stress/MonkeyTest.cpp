@@ -25,8 +25,8 @@ void letLoose(GameNumber scene, int seed, double seconds) {
         if (!isBack) child.look("stuck");
         ASSERT_TRUE(isBack) << "stuck in scene " << toInt(Player::scene()) << " at " << clock.runSeconds() << " s";
     }
-    // The monkey's own stray answer names a file that is not there.
-    EXPECT_THAT(child.recorder().missing(), testing::Each("/no/such/photo.jpg"));
+    // Only what the monkey itself made up may be missing.
+    EXPECT_THAT(child.recorder().missing(), testing::Each(testing::AnyOfArray(Monkey::strayAnswers())));
 }
 
 using MonkeyIn = testing::TestWithParam<int>;
