@@ -17,8 +17,8 @@ const PASTRY = [1000, 384];
 const POURING = [85, -220];
 
 const SHEET_SCALE = 0.56;
-/** The finished pie's picture, round the pie: about 16 by 7, with room for a doll on the back of the rim. */
-const FRAME = { size: [770, 368], bottom: 158 };
+/** The finished pie's picture, round the pie: 16 by 7, with room for a doll on the back of the rim. */
+const FRAME = { size: [840, 368], bottom: 158 };
 const CUTS = [
   [RIM[0] + 12, 3],
   [0, -RIM[1] - 9],

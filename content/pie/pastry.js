@@ -221,7 +221,7 @@ export function scissors(file) {
         0,
         0,
         [
-          path("M-12 14C-20-30-12-70 1-92C8-60 10-20 10 14Z", linear(SILVER, { to: [1, 0] }), {
+          path("M-12 14C-20-27-12-63 0-82.4C8-54 10-18 10 14Z", linear(SILVER, { to: [1, 0] }), {
             stroke: "#8f9bc9",
             strokeWidth: 2.5,
           }),

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Image.h"
 #include "engine/io/FileSystem.h"
+#include "engine/scene/Director.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/HandOver.h"
 #include "game/stars/StarProgressBar.h"
@@ -180,34 +181,63 @@ TEST(FruitPieDecoration, NextComesWithATapAndTheThirdStarWithTheFifthDecoration)
     EXPECT_EQ(litStars(), 3);
 }
 
-TEST(FruitPieDecoration, TheAnimalsGetThePieAsItWasDecorated) {
-    constexpr int kBlueberries = 4;
-    const auto isBlueberry = [](Color4 pixel) { return pixel.a == 255 && pixel.b > pixel.r + 30 && pixel.r > pixel.g; };
-
-    Child child;
-    playUpToDecorating(child);
-    const Vec2 pie = Child::node("pinched_wrapper").getWorldPosition();
-    chooseCategory(child, "p007_littledeco");
-    tapItem(child, 1);
-    dragItem(child, kBlueberries, pie - Vec2(120, 0));
-    servePie(child);
-    EXPECT_EQ(handOver().finaleStars, 2);
-
-    const auto picture = Image::load(child.dataFolder() + "p007_food.png");
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(picture->getWidth(), 320);
-    EXPECT_EQ(picture->getHeight(), 140);
-    EXPECT_EQ(picture->at(2, 2).a, 0);
+/// Blueberry-coloured pixels in the left and in the right half of a box of an image, whose rows run downwards.
+struct Berries {
     int left = 0;
     int right = 0;
-    for (int y = 40; y < 100; ++y) {
-        for (int x = 60; x < 260; ++x) (x < 160 ? left : right) += isBlueberry(picture->at(x, y));
-    }
-    EXPECT_GT(left, 200);
-    EXPECT_EQ(right, 0);
+};
 
-    child.await("the pies", [] { return Child::sees("p007_food.png"); });
-    EXPECT_EQ(Child::findAll("p007_food.png").size(), 3u);
+Berries countBerries(const Image& image, Rect box) {
+    const auto isBlueberry = [](Color4 pixel) { return pixel.a == 255 && pixel.b > pixel.r + 30 && pixel.r > pixel.g; };
+    Berries berries;
+    for (int y = static_cast<int>(box.bottom()); y < static_cast<int>(box.top()); ++y) {
+        for (int x = static_cast<int>(box.left()); x < static_cast<int>(box.right()); ++x) {
+            (x < box.center().x ? berries.left : berries.right) += isBlueberry(image.at(x, y));
+        }
+    }
+    return berries;
+}
+
+/// The same for a food at the feast, as the animals see it.
+Berries countBerriesOnScreen(Child& child, const Node& food) {
+    const Image screen = child.screen();
+    const float pixels = director().getPixelsPerPoint();
+    const Rect box = food.getWorldBoundingBox();
+    return countBerries(screen, {box.left() * pixels, screen.getHeight() - box.top() * pixels, box.width * pixels,
+                                 box.height * pixels});
+}
+
+TEST(FruitPieDecoration, TheAnimalsGetThePieAsItWasDecorated) {
+    constexpr int kBlueberries = 4;
+    constexpr Rect kMiddleOfThePicture{60, 40, 200, 60};
+
+    // The second pie has its berries on the other side, so that an old picture would show.
+    Child child;
+    for (const float side : {-1.0f, 1.0f}) {
+        playUpToDecorating(child);
+        const Vec2 pie = Child::node("pinched_wrapper").getWorldPosition();
+        chooseCategory(child, "p007_littledeco");
+        tapItem(child, 1);
+        dragItem(child, kBlueberries, pie + Vec2(120 * side, 0));
+        servePie(child);
+        EXPECT_EQ(handOver().finaleStars, 2);
+
+        const auto picture = Image::load(child.dataFolder() + "p007_food.png");
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->getWidth(), 320);
+        EXPECT_EQ(picture->getHeight(), 140);
+        EXPECT_EQ(picture->at(2, 2).a, 0);
+        const Berries saved = countBerries(*picture, kMiddleOfThePicture);
+        EXPECT_GT(side < 0 ? saved.left : saved.right, 200) << side;
+        EXPECT_EQ(side < 0 ? saved.right : saved.left, 0) << side;
+
+        child.await("the pies", [] { return Child::sees("p007_food.png"); });
+        EXPECT_EQ(Child::findAll("p007_food.png").size(), 3u);
+        child.wait(1.2);
+        const Berries served = countBerriesOnScreen(child, Child::node("food1"));
+        EXPECT_GT(side < 0 ? served.left : served.right, 40) << side;
+        EXPECT_EQ(side < 0 ? served.right : served.left, 0) << side;
+    }
 }
 
 TEST(FruitPieDecoration, TheChainGoesOnWithoutAnOlderPieWhenThePictureCannotBeWritten) {

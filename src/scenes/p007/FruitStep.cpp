@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "app/HVActionHelper.h"
@@ -23,6 +24,8 @@ constexpr const char* kChime = "Common:010";
 constexpr const char* kPraise = "P007:007";
 
 constexpr float kPeelPauseSeconds = 1.5f;
+/// However the banana is touched, it is peeled once.
+constexpr std::int64_t kPeelOnceMs = 1000;
 constexpr float kSwordDelay = 4.3f;
 constexpr int kPlumCount = 2;
 
@@ -102,6 +105,7 @@ void FruitStep::setPeelBananaEvent() {
 }
 
 void FruitStep::peelBanana() {
+    if (!QFUtils::canClick("peel_banana", kPeelOnceMs)) return;
     QFSprite* banana = m_scene.sprite("banana");
     banana->setVisible(false);
     playEffectBeside("particles/peel.plist", banana);
