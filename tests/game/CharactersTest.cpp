@@ -31,7 +31,9 @@ Needs needsOfScenes(const ModelConfig& row) {
                 "wan1#wan1_1", "zui#wan"};
     }
     if (row.key.starts_with("mguest")) return {"aniTalk#aniEat", "", "", "zui"};
-    return {"aniTalk#aniEat", "", "wingl#wingr#bag#bag2#stylel#styler", "zui"};
+    // The princesses also walk the two shows: with a bag, and flying in their wings.
+    return {"aniTalk#aniEat#aniIdle#aniBagidle#aniBagclick1#aniBagclick2#aniBagclick3#aniFly#aniFly01", "",
+            "wingl#wingr#bag#bag2#stylel#styler", "zui"};
 }
 
 Needs needsOf(const ModelConfig& row) {
