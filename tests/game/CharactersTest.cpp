@@ -6,6 +6,7 @@
 #include "config/ConfigDataTemplate.h"
 #include "config/DressConfig.h"
 #include "config/ScrollItemsConfig.h"
+#include "engine/skeleton/Animation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "game/model/Model.h"
 #include "support/EngineTest.h"
@@ -30,7 +31,9 @@ Needs needsOfScenes(const ModelConfig& row) {
                 "wan1#wan1_1", "zui#wan"};
     }
     if (row.key.starts_with("mguest")) return {"aniTalk#aniEat", "", "", "zui"};
-    return {"aniTalk#aniEat", "", "wingl#wingr#bag#bag2#stylel#styler", "zui"};
+    // The princesses also walk the two shows: with a bag, and flying in their wings.
+    return {"aniTalk#aniEat#aniIdle#aniBagidle#aniBagclick1#aniBagclick2#aniBagclick3#aniFly#aniFly01", "",
+            "wingl#wingr#bag#bag2#stylel#styler", "zui"};
 }
 
 Needs needsOf(const ModelConfig& row) {
@@ -84,6 +87,26 @@ TEST_F(Characters, HaveAllThatTheTablesAndTheScenesAskFor) {
         expectAll(needs.bones, &SkeletonData::findBone);
     }
     EXPECT_THAT(recorder().missing(), testing::IsEmpty());
+}
+
+TEST_F(Characters, HungryAnimalsTakeTheirTimeToEatAndToChange) {
+    // The match-three game waits for the meal before the next wish, and a change must be over before the next move.
+    constexpr float kShortestMeal = 1.5f;
+    constexpr float kLongestChange = 2;
+    for (const auto& [name, row] : ConfigDataTemplate<ModelConfig>::all()) {
+        if (!row.animal || name.starts_with("c_")) continue;
+        SCOPED_TRACE(name);
+        const Model* model = Model::create(nullptr, name, false);
+        ASSERT_TRUE(model);
+        const SkeletonData& data = model->m_skeleton->getSkeletonData();
+        ASSERT_TRUE(data.findAnimation("aniEat"));
+        EXPECT_GE(data.findAnimation("aniEat")->duration, kShortestMeal);
+        for (int form = 1; form <= 4; ++form) {
+            const Animation* change = data.findAnimation(fmt::format("aniMonster{}", form));
+            ASSERT_TRUE(change) << form;
+            EXPECT_LT(change->duration, kLongestChange) << form;
+        }
+    }
 }
 
 TEST_F(Characters, AHungryAnimalEndsEachTransformationInItsNextForm) {
