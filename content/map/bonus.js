@@ -93,10 +93,24 @@ function day({ at, wrap, gift, width = 140, giftSize = 112 }, index) {
   };
 }
 
+/** A hollow where each card will stand, so that the board looks laid for them before they pop in. */
+const hollows = () =>
+  DAYS.map(({ at, width = 140 }) => [
+    slab(at[0], -at[1], width, CARD_HEIGHT, 22, LILAC[0], { opacity: 0.9 }),
+    slab(at[0], -at[1], width - 14, CARD_HEIGHT - 14, 17, "none", {
+      stroke: LILAC[1],
+      strokeWidth: 4,
+      strokeDasharray: "11 12",
+      opacity: 0.7,
+    }),
+    sparkle(at[0], -at[1], 16, LILAC[1]),
+  ]);
+
 function board(title) {
   const niche = path(archPath(300, 450));
   return [
     kit.dialog(...BOARD.size, { title }),
+    hollows(),
     place(0, 226, [
       path(archPath(300, 450), linear(["#bfe4ff", "#ecdcff", "#ffe3f1"]), { stroke: GOLD[0], strokeWidth: 8 }),
       clipped(niche, [rays(0, -250, 330, { count: 16, opacity: 0.8 }), glow(0, -250, 170)]),

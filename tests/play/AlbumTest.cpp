@@ -72,6 +72,45 @@ TEST(AlbumAlone, APhotoThatMissesOrCannotBeMovedGoesBackAndAFullFrameIsOverwritt
     EXPECT_THAT(DataManager::getPhotos(false), testing::IsEmpty());
 }
 
+/// Every listed photo has both its files, and none is lost or listed twice.
+void expectPhotosWhole(int count) {
+    int listed = 0;
+    for (const bool album : {false, true}) {
+        for (const std::string& name : DataManager::getPhotos(album)) {
+            if (name == DataManager::kEmptyAlbumSlot) continue;
+            ++listed;
+            EXPECT_TRUE(Image::load(DataManager::getPhotoPath(name))) << name;
+            EXPECT_TRUE(Image::load(DataManager::getPhotoIconPath(name))) << name;
+        }
+    }
+    EXPECT_EQ(listed, count);
+}
+
+TEST(AlbumAlone, SurvivesTheBackKeyAndGoingHomeWhileAPhotoIsOnItsWay) {
+    Child child;
+    openWithPhotos(child, 3);
+    child.carry("alter_1_icon.png", Child::middleOf("pho"));
+    child.key(Key::Back);
+    child.up();
+    child.awaitScene(GameNumber::P012Main);
+    expectPhotosWhole(3);
+
+    child.enter(GameNumber::P011Album);
+    child.put("alter_2_icon.png", Child::middleOf("pho2"));
+    child.tap("button/home.png");
+    child.awaitScene(GameNumber::P012Main);
+    expectPhotosWhole(3);
+
+    child.enter(GameNumber::P011Album);
+    for (const std::string& name : DataManager::getPhotos(false)) {
+        child.put(name.substr(0, name.find('.')) + "_icon.png", Child::middleOf("pho5"));
+        child.wait(0.5);
+    }
+    EXPECT_THAT(DataManager::getPhotos(false), testing::IsEmpty());
+    EXPECT_EQ(DataManager::getPhotos(true).back(), "album_5.jpg");
+    EXPECT_THAT(child.recorder().missing(), testing::IsEmpty());
+}
+
 TEST(AlbumAlone, WorksInAFolderNamedLikeAPictureAndIgnoresAnAnswerThatComesTooLate) {
     const TemporaryFolder folder;
     Child child({.harness = {.home = folder.subfolder("my.jpg.png")}});

@@ -1,12 +1,16 @@
 // These tests fork, so they have a program of their own, whose first process never opens a window.
 // A long run: GLIMMERDALE_KILLS=1000 ./test -R PowerCut
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/mman.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <csignal>
 
@@ -30,9 +34,15 @@ constexpr int kCrowns = 16;
 struct Change {
     std::atomic<int> from;
     std::atomic<int> to;
+    /// How often a launch found the change cut short, and kept the old or the new value.
+    std::atomic<int> keptOld;
+    std::atomic<int> keptNew;
 
     bool allows(int found) const { return found == from || found == to; }
-    void settle(int value) { from = to = value; }
+    void settle(int value) {
+        if (from != to) ++(value == to ? keptNew : keptOld);
+        from = to = value;
+    }
 };
 
 /// What the process that saves tells the one that kills it.
@@ -41,6 +51,8 @@ struct Ledger {
     Change crown;
     std::atomic<int> photos;
     std::atomic<bool> isSaving;
+    /// Listed photos whose two files were read back at a launch.
+    std::atomic<int> photosChecked;
 };
 
 class PowerCut : public testing::Test {
@@ -80,6 +92,7 @@ protected:
                 if (name == DataManager::kEmptyAlbumSlot) continue;
                 EXPECT_TRUE(Image::load(DataManager::getPhotoPath(name))) << name;
                 EXPECT_TRUE(Image::load(DataManager::getPhotoIconPath(name))) << name;
+                ++m_ledger->photosChecked;
             }
         }
     }
@@ -141,6 +154,11 @@ TEST_F(PowerCut, AKillInTheMiddleOfSavingLeavesTheOldStateOrTheNew) {
         waitpid(process, nullptr, 0);
     }
     EXPECT_TRUE(succeeds(launch([](Player& player, Model&) { EXPECT_TRUE(player.goTo(GameNumber::P011Album)); })));
+    const Ledger& seen = *m_ledger;
+    std::printf("cut short: stars %d (old kept %d, new %d), crown %d (old %d, new %d); photos read back %d\n",
+                seen.stars.keptOld + seen.stars.keptNew, seen.stars.keptOld.load(), seen.stars.keptNew.load(),
+                seen.crown.keptOld + seen.crown.keptNew, seen.crown.keptOld.load(), seen.crown.keptNew.load(),
+                seen.photosChecked.load());
 }
 
 TEST_F(PowerCut, AFullDiskCostsNothingThatWasSaved) {
@@ -149,6 +167,32 @@ TEST_F(PowerCut, AFullDiskCostsNothingThatWasSaved) {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit few{40, 40};
         setrlimit(RLIMIT_FSIZE, &few);
+    });
+}
+
+TEST_F(PowerCut, AFileSystemThatFillsUpCostsNothingThatWasSaved) {
+    // A small file system of the test's own, seen by no other process.
+    if (geteuid() != 0 || unshare(CLONE_NEWNS) != 0 ||
+        mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) {
+        GTEST_SKIP() << "a file system of its own needs a mount namespace";
+    }
+    ASSERT_EQ(mount("tmpfs", m_home.path().c_str(), "tmpfs", 0, "size=4m"), 0);
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{m_home.path()};
+
+    const std::string filler = m_home.path() + "filler";
+    expectToOutlast([&filler] {
+        const int file = open(filler.c_str(), O_WRONLY | O_CREAT, 0644);
+        ASSERT_GE(file, 0);
+        static const std::array<char, 65536> kBlock{};
+        for (std::size_t size = kBlock.size(); size > 0; size /= 2) {
+            while (write(file, kBlock.data(), size) == static_cast<ssize_t>(size)) {
+            }
+        }
+        EXPECT_EQ(errno, ENOSPC);
+        close(file);
     });
 }
 
