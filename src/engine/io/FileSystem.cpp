@@ -57,9 +57,10 @@ private:
     int m_descriptor;
 };
 
+/// The system reads a path only up to a NUL, so a path that holds one would name another file.
 bool isFile(const std::string& path) {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    return path.find('\0') == std::string::npos && ::stat(path.c_str(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 std::string withSlash(std::string folder) {

@@ -25,6 +25,9 @@ TEST_F(FileSystemTest, SearchPathsComeBeforeTheRootEvenForNamesAlreadyFound) {
     EXPECT_EQ(files().read("a.txt"), "first");
 
     for (const char* name : {"", "zh", "none.txt", "/a.txt"}) EXPECT_FALSE(files().exists(name) || files().read(name));
+    // The system would read such a name only up to its NUL, which makes it another file's.
+    for (const std::string& name : {std::string("a.txt\0.png", 10), m_pack.path() + std::string("a.txt\0", 6)})
+        EXPECT_FALSE(files().exists(name) || files().read(name) || !files().fullPath(name).empty());
     EXPECT_TRUE(m_log.empty());
 }
 
