@@ -39,6 +39,32 @@ TEST_P(MonkeyIn, BreaksNothingAndCanAlwaysGoHome) {
 INSTANTIATE_TEST_SUITE_P(, MonkeyIn, testing::Range(1, kGameCount + 1),
                          [](const auto& info) { return Common::getGameName(static_cast<GameNumber>(info.param)); });
 
+/// A run that once found a fault, kept so that the fault stays mended.
+struct KeptRun {
+    GameNumber scene;
+    int seed;
+    double seconds;
+};
+
+constexpr KeptRun kKeptRuns[] = {
+    // The group photo, waiting for the picker, took a made-up answer for a photo's path.
+    {GameNumber::P005TakePhoto02, 11, 1560},
+};
+
+void PrintTo(const KeptRun& run, std::ostream* out) {
+    *out << Common::getGameName(run.scene) << " with seed " << run.seed << " for " << run.seconds << " s";
+}
+
+using MonkeyRun = testing::TestWithParam<KeptRun>;
+
+TEST_P(MonkeyRun, StillBreaksNothing) {
+    letLoose(GetParam().scene, GetParam().seed, GetParam().seconds);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyRun, testing::ValuesIn(kKeptRuns), [](const auto& info) {
+    return Common::getGameName(info.param.scene) + "Seed" + std::to_string(info.param.seed);
+});
+
 TEST(SceneSwitches, LeaveNothingBehind) {
     Child child({.harness = {.size = {512, 384}}, .settings = {{"witch_magic", true}, {"gift_last_days", "7"}}});
     const auto goRound = [&child] {
