@@ -2,8 +2,10 @@
 // The figures of Floor.cpp come on standard input; scripts/bench runs the two together.
 #include <fmt/core.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <iostream>
 #include <map>
 
@@ -36,7 +38,19 @@ struct Samples {
     std::vector<int> drawCalls;
     std::vector<std::int64_t> idleAllocations;
     double loadMs = 0;
+    long residentMb = 0;
 };
+
+/// What the process holds in memory now.
+long residentMegabytes() {
+    long pages = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE) >> 20;
+}
 
 class TimedChild : public Child {
 public:
@@ -60,6 +74,10 @@ private:
         // As in the game, the curtain is drawn: GL keeps the last scene's textures until it has drawn something else.
         if (wasBetweenScenes) drawFrame();
         m_hasLeftTheSplash |= scene() != GameNumber::None;
+        if (scene() != GameNumber::None) {
+            long& peak = samples[scene()].residentMb;
+            peak = std::max(peak, residentMegabytes());
+        }
         const int place = m_steps++ % kStride;
         if (isLoading() || scene() == GameNumber::None || place >= kDrawnInAStride) return;
 
@@ -90,10 +108,12 @@ private:
 
 void printRow(GameNumber scene, const Samples& samples, double floorMs) {
     const double median = percentile(samples.frameMs, 50);
-    fmt::print("{:2} {:16} {:6} {:9.2f} {:7.2f} {:7.2f} {:9.2f} {:6} {:11} {:8.0f}\n", toInt(scene),
+    fmt::print("{:2} {:16} {:6} {:9.2f} {:7.2f} {:7.2f} {:9.2f} {:6} {:>11} {:8.0f} {:8}\n", toInt(scene),
                Common::getGameName(scene), samples.frameMs.size(), median, median / floorMs,
                percentile(samples.frameMs, 99) / floorMs, percentile(samples.touchingMs, 50) / floorMs,
-               percentile(samples.drawCalls, 50), percentile(samples.idleAllocations, 50), samples.loadMs);
+               percentile(samples.drawCalls, 50),
+               fmt::format("{}/{}", percentile(samples.idleAllocations, 50), percentile(samples.idleAllocations, 100)),
+               samples.loadMs, samples.residentMb);
 }
 
 }  // namespace
@@ -117,8 +137,9 @@ int main() {
     }
 
     fmt::print("Ratios are to the floor's busy scene of {:.2f} ms.\n", floor["scene"]);
-    fmt::print("   scene            frames median ms  median     p99  touching  calls idle allocs  load ms\n");
+    fmt::print("   scene            frames median ms  median     p99  touching  calls idle allocs  load ms  peak MB\n");
     for (const auto& [scene, samples] : child.samples) printRow(scene, samples, floor["scene"]);
+    fmt::print("Idle allocations are the median and the most in a frame that no finger touched.\n");
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

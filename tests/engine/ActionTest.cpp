@@ -79,6 +79,17 @@ TEST_F(ActionTest, ASpawnThatOneOfItsStepsStopsChangesNothingMore) {
     EXPECT_EQ(node->getScale(), 1);
 }
 
+TEST_F(ActionTest, ActionsShareTagsAndTheCountLeavesOutChildren) {
+    node->addChild(Node::create());
+    node->getChildren().front()->runAction(moveBy(1, {1, 0}));
+    for (int i = 0; i < 3; ++i) node->runAction(moveBy(1, {1, 0}))->setTag(0);
+    node->stopActionByTag(0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 2);
+    node->stopAllActionsByTag(0);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+    EXPECT_EQ(node->getChildren().front()->getNumberOfRunningActions(), 1);
+}
+
 TEST_F(ActionTest, EqualDelaysRunInTheOrderGivenAcrossNodes) {
     Node* other = onStage(Node::create());
     node->runAction(sequence(delay(0.5), note('a')));

@@ -3,6 +3,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Events.h"
 #include "engine/core/Scheduler.h"
+#include "engine/input/Input.h"
 #include "support/EngineTest.h"
 
 namespace glim {
@@ -102,16 +103,25 @@ TEST_F(NodeTest, EntersOnceInsideTheAddEvenWhenAddedDuringItsParentsEntry) {
     EXPECT_THAT(leaver->calls, ElementsAre("enter", "exit"));
 }
 
-TEST_F(NodeTest, ActionsAndTimersWaitOffTheStageAndEndWithCleanup) {
+TEST_F(NodeTest, ListenersActionsAndTimersWaitOffTheStageAndCleanupEndsTheLastTwo) {
     const Ref<Node> node = onStage(Node::create());
     int ticks = 0;
+    int touches = 0;
     node->runAction(moveBy(1, {60, 0}));
     node->schedule("tick", 0.0, [&](float) { ++ticks; });
-    step(10);
+    service<Input>().addTouchListener(*node)->onBegan = [&](const Touch&) { return ++touches > 0; };
+    const auto touchAndStep = [&] {
+        service<Input>().touchDown(1, {});
+        service<Input>().touchUp(1);
+        step(10);
+    };
+    touchAndStep();
     node->removeFromParent(false);
-    step(10);
-    onStage(node.get());
-    step(10);
+    touchAndStep();
+    named("elsewhere")->addChild(node);
+    onStage(node->getParent());
+    touchAndStep();
+    EXPECT_EQ(touches, 2);
     node->removeFromParent();
     onStage(node.get());
     step(10);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/DrawingTest.h"
+#include "engine/io/FileSystem.h"
 #include "engine/text/FontCache.h"
 #include "engine/text/Label.h"
 #include "engine/text/LineBreaker.h"
@@ -91,10 +92,13 @@ TEST_F(LabelTest, ChineseComesFromTheChineseFont) {
 }
 
 TEST_F(LabelTest, ABadFontGivesNullAndOneLine) {
+    const std::string font = service<FileSystem>().read("fonts/latin.ttf").value();
     addFile("bad.ttf", "not a font");
-    EXPECT_FALSE(Label::createWithTTF("a", "bad.ttf", 20));
-    EXPECT_FALSE(Label::createWithTTF("a", "absent.ttf", 20));
-    EXPECT_EQ(recorder().missing(), (std::vector<std::string>{"bad.ttf", "absent.ttf"}));
+    addFile("header.ttf", font.substr(0, 300));
+    addFile("half.ttf", font.substr(0, font.size() / 2));
+    for (const char* name : {"bad.ttf", "absent.ttf", "header.ttf", "half.ttf"})
+        EXPECT_FALSE(Label::createWithTTF("Yonna", name, 20)) << name;
+    EXPECT_EQ(recorder().missing(), (std::vector<std::string>{"bad.ttf", "absent.ttf", "header.ttf", "half.ttf"}));
 }
 
 TEST_F(LabelTest, AMenuActsOnTheItemWhereTheFingerLifts) {
