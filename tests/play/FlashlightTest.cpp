@@ -167,9 +167,12 @@ TEST(Flashlight, IgnoresTouchesWhileAnAnimalIsOnItsWay) {
 TEST(Flashlight, HintsInOneRhythmAndNeverAfterACatch) {
     Child child;
     enterSearch(child);
-    // A release before the opening starts its own hints.
+    // A release just before the opening starts its own hints: the two make one rhythm, not two.
     shineAt(child, {100, 100});
-    child.wait(8);
+    child.wait(4);
+    EXPECT_EQ(hintsDuring(child, 10), 0);
+    EXPECT_EQ(hintsDuring(child, 21), 2);
+
     shineAt(child, {100, 100});
     EXPECT_EQ(hintsDuring(child, 14), 0);
     EXPECT_EQ(hintsDuring(child, 18), 2);
