@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <set>
 
+#include "app/Common.h"
 #include "engine/scene/Director.h"
 #include "framework/QFSkeletonAnimation.h"
 #include "game/progress/DataManager.h"
 #include "game/stars/StarProgressBar.h"
 #include "play/routines/Flashlight.h"
 #include "play/routines/Map.h"
+#include "scenes/p009/P009.h"
 
 namespace glim {
 namespace {
@@ -165,9 +167,12 @@ TEST(Flashlight, IgnoresTouchesWhileAnAnimalIsOnItsWay) {
 TEST(Flashlight, HintsInOneRhythmAndNeverAfterACatch) {
     Child child;
     enterSearch(child);
-    // A release before the opening starts its own hints.
+    // A release just before the opening starts its own hints: the two make one rhythm, not two.
     shineAt(child, {100, 100});
-    child.wait(8);
+    child.wait(4);
+    EXPECT_EQ(hintsDuring(child, 10), 0);
+    EXPECT_EQ(hintsDuring(child, 21), 2);
+
     shineAt(child, {100, 100});
     EXPECT_EQ(hintsDuring(child, 14), 0);
     EXPECT_EQ(hintsDuring(child, 18), 2);
@@ -201,6 +206,64 @@ TEST(Flashlight, HoldsDaybreakUntilThePhotoIsClosed) {
     EXPECT_EQ(litStars(), 2);
     child.tap("cancel");
     EXPECT_EQ(child.collectStars(), 3);
+}
+
+TEST(Flashlight, EveryAnimalSitsInsideItsIcon) {
+    std::set<std::string> seated;
+    // Two plays that leave out different animals, so that all eight are seen.
+    for (const std::uint64_t seed : {1, 2}) {
+        Child child({.harness = {.seed = seed}});
+        enterSearch(child);
+        findAnimals(child, 6);
+        child.wait(1.5);
+        for (Node* icon : Child::node("ui").getChildren()) {
+            const Rect frame = icon->getWorldBoundingBox().expanded(0.5f);
+            const Node* animal = icon->getChildByName(std::string("animal_") + icon->getName().back());
+            ASSERT_NE(animal, nullptr) << icon->getName();
+            const Rect body = animal->getWorldBoundingBox();
+            EXPECT_TRUE(frame.contains(body.origin()) && frame.contains(body.origin() + Vec2(body.width, body.height)))
+                << icon->getName();
+            seated.insert(animal->getName());
+        }
+    }
+    EXPECT_EQ(seated.size(), 8u);
+}
+
+TEST(Flashlight, AnimationSoundFadesTheCurrentAnimalsSoundOutAndBackIn) {
+    Child child;
+    enterSearch(child);
+    P009& scene = *Child::findKind<P009>();
+    const auto animalSounds = [&] {
+        std::vector<std::string> heard;
+        for (const std::string& file : child.recorder().sounds()) {
+            if (!file.ends_with("P009_021.mp3")) heard.push_back(file);
+        }
+        return heard;
+    };
+
+    child.recorder().take();
+    scene.animationSound(true);
+    child.wait(0.1);
+    const std::vector<std::string> first = animalSounds();
+    ASSERT_EQ(first.size(), 1u);
+
+    child.recorder().take();
+    scene.animationSound(true);
+    scene.animationSound(false);
+    child.wait(0.1);
+    EXPECT_THAT(animalSounds(), testing::IsEmpty()) << "it was playing, and is fading";
+    child.wait(0.4);
+    EXPECT_EQ(animalSounds(), first);
+}
+
+TEST(Flashlight, TheNightSoundsEndWithTheScene) {
+    Child child;
+    enterSearch(child);
+    child.wait(1);
+    ASSERT_TRUE(Common::sound().isPlaying("P009:021"));
+    child.tap("button/home.png");
+    child.awaitScene(GameNumber::P012Main);
+    EXPECT_FALSE(Common::sound().isPlaying("P009:021"));
 }
 
 TEST(Flashlight, SurvivesInterruptions) {

@@ -125,6 +125,7 @@ void P009::beginSearch() {
 }
 
 void P009::refreshAnimal() {
+    if (m_animals.empty()) return;
     if (m_current) m_current->hideArrow();
     m_current = &service<Random>().pick(m_animals);
     m_current->roam([this] { refreshAnimal(); });
