@@ -2,7 +2,22 @@
 
 import { ball, BLUSH, bow, bush, castle, CHERRY, circle, clipped, clouds, contactShadow, darken, ellipse } from "#kit";
 import { fairyLights, flowerBed, flowerField, glow, GOLD, GRASS, heart, heartPath, hills, INK, leaf, LEAF } from "#kit";
-import { lighten, line, linear, MINT, motes, path, pearl, PINK, place, rect, rose, scallops, scatter } from "#kit";
+import {
+  lighten,
+  line,
+  linear,
+  MINT,
+  motes,
+  path,
+  pearl,
+  PINK,
+  place,
+  prop,
+  rect,
+  rose,
+  scallops,
+  scatter,
+} from "#kit";
 import { seeded, shine, sky, SKY, slab, SNOW, sun, times, tint, tree, treeLine, tube, VIOLET, wisteria } from "#kit";
 import { SCREEN } from "#pack";
 
@@ -119,8 +134,46 @@ const posyJar = (x, y) => [
   rose(x, y - 78, 18, PINK),
 ];
 
+/** A bunch of balloons tied low to an arbour post, leaning out into the garden. */
+function balloons(x, lean) {
+  const knot = [x, 520];
+  const balloon = ([dx, y, tone]) => {
+    const [bx, by] = [x + lean * dx, y];
+    return [
+      line(`M${bx} ${by + 46}Q${bx} ${(by + knot[1]) / 2} ${knot[0]} ${knot[1]}`, "#fff", 2),
+      path(`M${bx - 7} ${by + 54}l7-12l7 12Z`, tone[1]),
+      ellipse(bx, by, 38, 46, ball(tone)),
+      shine(bx - 15, by - 22, 22, -50),
+    ];
+  };
+  return [
+    [62, 320, GOLD],
+    [132, 296, VIOLET],
+    [96, 236, PINK],
+    [172, 370, MINT],
+  ].map(balloon);
+}
+
+/** A two-tier stand of fruit and sweets, at the table's ends, where only the wide screens show it. */
+function fruitStand(x, fruit) {
+  const tier = (y, radius) => [
+    ellipse(x, y + 6, radius, radius * 0.3, "#dcd2f3"),
+    ellipse(x, y, radius, radius * 0.3, "#fff", { stroke: "#f5c25a", strokeWidth: 3 }),
+  ];
+  return [
+    contactShadow(x, 700, 200, 0.3),
+    slab(x, 648, 14, 104, 7, tube(GOLD)),
+    ellipse(x, 698, 44, 12, ball(GOLD)),
+    tier(690, 80),
+    fruit.slice(0, 3).map((name, i) => prop(name, x + (i - 1) * 46, 660 - (i % 2) * 10, 66)),
+    tier(604, 62),
+    fruit.slice(3).map((name, i) => prop(name, x + (i - 0.5) * 50, 576, 56)),
+    pearl(x, 540, 10, GOLD),
+  ];
+}
+
 function table() {
-  const top = `M-90 768L10 ${TABLE_Y + 30}Q24 ${TABLE_Y} 70 ${TABLE_Y}H1330Q1376 ${TABLE_Y} 1390 ${TABLE_Y + 30}L1490 768Z`;
+  const top = `M-200 768L-100 ${TABLE_Y + 30}Q-86 ${TABLE_Y} -40 ${TABLE_Y}H1440Q1486 ${TABLE_Y} 1500 ${TABLE_Y + 30}L1600 768Z`;
   const check = { opacity: 0.2 };
   const along = (i) => path(`M${700 + 64 * i} ${TABLE_Y}h32L${700 + 78 * i + 39} 768h-39Z`, PINK[0], check);
   return [
@@ -131,11 +184,13 @@ function table() {
       paintOrder: "stroke",
     }),
     clipped(path(top, "#fff"), [
-      times(25, (i) => along(i - 12)),
+      times(31, (i) => along(i - 15)),
       times(4, (i) => rect(LEFT, TABLE_Y + 20 + 36 * i + 2 * i * i, WIDTH, 16 + 3 * i, PINK[0], check)),
-      path(`M0 ${TABLE_Y}v12${scallops(1400, 50, 11)}v-12Z`, "#fff"),
+      path(`M-110 ${TABLE_Y}v12${scallops(1620, 58, 11)}v-12Z`, "#fff"),
     ]),
-    [110, 1290].map((x) => posyJar(x, 690)),
+    [130, 1270].map((x) => posyJar(x, 690)),
+    fruitStand(-88, ["red-apple", "cupcake", "tangerine", "strawberry", "grapes"]),
+    fruitStand(1452, ["peach", "lollipop", "pear", "cherries", "doughnut"]),
     [550, 850].map((x) => place(x, 736, path(heartPath(11), PINK[0]), { scale: [1, 0.7] })),
   ];
 }
@@ -146,6 +201,10 @@ export const arbour = [
   lake,
   lawn,
   glow(850, 270, 300, "#fff6d8", 0.35),
+  [
+    [190, -1],
+    [1210, 1],
+  ].map(([x, lean]) => balloons(x, lean)),
   [190, 1210].map(post),
   roof(),
   motes([LEFT, 180, WIDTH, 360], 24),

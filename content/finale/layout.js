@@ -6,7 +6,8 @@ import { arbour, PLACES, PLATE_Y, SEAT_Y } from "./arbour.js";
 import { PIE_SHADOW, PLAIN_PIE } from "./foods.js";
 
 const FOLDER = "game/03_minigame/p007/finale";
-const ANIMAL_SCALE = 1.3;
+/** Small enough that a bewitched animal's bat wings clear its neighbour's, the screen's edge and the star bar. */
+const ANIMAL_SCALE = 1.1;
 const FOOD_Y = flipY(PLATE_Y - 26);
 
 const seatShadow = picture(`${FOLDER}/seatShadow.png`, contactShadow(0, 0, 150, 0.5));

@@ -1,6 +1,20 @@
 // The animals' glade: a lawn among their little houses, and a kitchen garden in front of it.
 import { ball, bunting, bush, CHERRY, circle, clipped, cloud, COCOA, contactShadow, CREAM, darken } from "#kit";
-import { ellipse, fence, flowerBed, flowerField, glow, GOLD, GRASS, grassTuft, heart, hills, IVORY, leaf } from "#kit";
+import {
+  ellipse,
+  fence,
+  flowerBed,
+  flowerField,
+  flowerpot,
+  glow,
+  GOLD,
+  GRASS,
+  grassTuft,
+  heart,
+  hills,
+  IVORY,
+} from "#kit";
+import { leaf, nosegay, wateringCan } from "#kit";
 import { LEAF, lighten, line, linear, MINT, motes, mushroom, nearCorners, ORANGE, path, pine, PINK, place } from "#kit";
 import { prop, rays, RED, scatter, shine, sky, SKY, slab, times, tint, tree, treeLine, tube, VIOLET, WOOD } from "#kit";
 import { SCREEN } from "#pack";
@@ -101,6 +115,31 @@ function basket(x, y, scale, fruit) {
   return place(x, y, drawing, { scale });
 }
 
+/** A garden barrow, heaped with what the kitchen garden gave, facing right with its wheel on the ground. */
+function wheelbarrow(x, y, produce) {
+  const tray = "M-86-86H78L54-34Q50-28 42-28H-62Q-70-28-72-34Z";
+  const heap = [
+    [-52, -104, 50],
+    [-6, -108, 52],
+    [38, -104, 50],
+    [-30, -134, 48],
+    [16, -136, 48],
+  ].map(([spotX, spotY, size], index) => prop(produce[index % produce.length], spotX, spotY, size));
+  const drawing = [
+    contactShadow(-10, 0, 190),
+    line("M-58-30L-66 0M-30-30L-24-4", darken(WOOD[1], 0.1), 7),
+    line("M-150-62L-66-44", WOOD[1], 9),
+    slab(-150, -62, 26, 12, 6, tube(GOLD)),
+    heap,
+    path(tray, tube(MINT)),
+    slab(-4, -86, 178, 12, 6, linear(lighten(WOOD, 0.15))),
+    shine(-50, -72, 40, -10, 0.45),
+    circle(52, -22, 22, ball(GOLD), { stroke: WOOD[1], strokeWidth: 6 }),
+    circle(52, -22, 6, ball(WOOD)),
+  ];
+  return place(x, y, drawing);
+}
+
 const carrotTop = (x, y) => [
   [-32, 0, 30].map((turn) => leaf(x, y - 12, 38, turn)),
   path(`M${x - 12} ${y}c-2-20 26-20 24 0q-12 5-24 0Z`, ball(ORANGE)),
@@ -153,6 +192,13 @@ export const glade = [
   mat(WAITING_SPOT, 68, GOLD),
 
   [20, 1343].map((x) => [gardenRow(x, 462, cabbage), gardenRow(x, 560, carrotTop)]),
+  // What the lawn holds beyond the middle, for the wide screens
+  wheelbarrow(70, 432, ["tomato", "ear-of-corn", "eggplant", "carrot", "potato"]),
+  [
+    wateringCan(1290, 420, 84, SKY),
+    flowerpot(1404, 424, 0.9, nosegay("tulip", PINK)),
+    flowerpot(1490, 430, 0.8, nosegay("daisy", GOLD)),
+  ],
   nearCorners(),
   [flowerBed(150, 790, 150, { height: 100 }), flowerBed(1215, 790, 150, { height: 100 })],
   basket(238, 752, 0.82, "red-apple"),

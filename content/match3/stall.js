@@ -37,8 +37,8 @@ export const stall = [
   rect(left - 8, top - 14, width + 16, 40, fade(INK, 0.6, 0)),
   post(left - 6 - POST / 2, 1),
   post(right + 6 + POST / 2, -1),
-  slab(SCREEN.centerX, bottom + 21, width + 92, 32, 10, linear([lighten(WOOD[0], 0.2), WOOD[1]])),
-  times(11, (index) => circle(left + index * PITCH, bottom + 14, 3, ball(GOLD))),
+  slab(SCREEN.centerX, bottom + 18, width + 92, 28, 10, linear([lighten(WOOD[0], 0.2), WOOD[1]])),
+  times(11, (index) => circle(left + index * PITCH, bottom + 12, 3, ball(GOLD))),
 ];
 
 function stripe(index) {

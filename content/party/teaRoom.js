@@ -7,22 +7,29 @@ import { PINK, place, radial, rect, rose, shelf, shine, SKY, slab, SNOW, teacup,
 import { VIOLET, wall } from "#kit";
 import { DESSERTS, LIFT } from "./desserts.js";
 
-/** The party keeps left of the screen's middle, where even the narrowest screen has it clear of the open menu. */
-const MIDDLE = 600;
-const SEATS = [360, 840];
+/**
+ * The party keeps left of the screen's middle, where even the narrowest screen has it clear of the open menu, and its
+ * left guest far enough right that her wings stay clear of the star bar on the screen's left edge.
+ */
+const MIDDLE = 630;
+/** A seat is just over a drop's reach from the heroine, so that a guest dropped on her never takes it. */
+const SEATS = [MIDDLE - 215, MIDDLE + 215];
 const TABLE = { y: 606, radiusX: 610, radiusY: 118 };
 const PLATES = [
-  [440, 578],
-  [640, 574],
-  [845, 602],
-  [335, 666],
-  [535, 682],
-  [735, 682],
-];
+  [-180, 578],
+  [20, 574],
+  [225, 602],
+  [-285, 666],
+  [-85, 682],
+  [115, 682],
+].map(([x, y]) => [MIDDLE + x, y]);
 
-/** For each size, a scale and how high the feet are. People stand behind the table, and animals sit on the cushion. */
-const PERSON = { small: [0.52, 138], normal: [0.76, 48], big: [1.02, -66] };
-const ANIMAL = { small: [0.7, 296], normal: [1.15, 294], big: [1.7, 288] };
+/**
+ * For each size, a scale and how high the feet are. People stand behind the table, and animals sit on the cushion.
+ * Small and big are the same steps for both, so that a big pet is as big beside a big heroine as a normal one beside her.
+ */
+const PERSON = { small: [0.56, 123], normal: [0.76, 48], big: [0.98, -48] };
+const ANIMAL = { small: [0.86, 295], normal: [1.15, 294], big: [1.48, 291] };
 
 // Things in the room
 
@@ -141,14 +148,14 @@ const table = [
   top(0, radial(["#e3d0ff", "#b08cf2"], { at: [0.45, 0.3], radius: 0.65 }), { stroke: "#fff", strokeWidth: 5 }),
   top(11, "none", { stroke: "#fff", strokeWidth: 5, strokeDasharray: "0 15" }),
   [20, 48, 72, 108, 132, 160].map((degrees) => place(0, 14, bow(...onRim(degrees), 52, GOLD))),
-  [teacup(290, 550, 0.8, MINT), teacup(930, 540, 0.72, PINK), teacup(130, 622, 0.9, PINK)],
-  [contactShadow(1080, 636, 130), teapot(1080, 634, 0.95, SKY)],
+  [teacup(MIDDLE - 310, 550, 0.8, MINT), teacup(MIDDLE + 330, 540, 0.72, PINK), teacup(MIDDLE - 500, 622, 0.9, PINK)],
+  [contactShadow(MIDDLE + 480, 636, 130), teapot(MIDDLE + 480, 634, 0.95, SKY)],
   [
-    [950, 672, PINK],
-    [985, 658, SNOW],
-    [205, 650, SNOW],
-    [215, 594, GOLD],
-  ].map(([x, y, tone]) => blossom(x, y, 13, tone)),
+    [350, 672, PINK],
+    [385, 658, SNOW],
+    [-395, 650, SNOW],
+    [-385, 594, GOLD],
+  ].map(([x, y, tone]) => blossom(MIDDLE + x, y, 13, tone)),
   PLATES.map(plate),
 ];
 
