@@ -8,7 +8,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/tilemap/TileMap.h"
 #include "framework/QFSkeletonAnimation.h"
+#include "framework/QFSprite3D.h"
 #include "scenefile/QFLayerJson.h"
 
 namespace glim {
@@ -37,6 +39,10 @@ bool Readers::feed(std::string_view reader, std::string_view bytes) {
         readSkeleton(bytes, m_soundAtlas);
     } else if (reader == "atlas") {
         readSkeleton(m_soundSkeleton, bytes);
+    } else if (reader == "model") {
+        readModel(bytes);
+    } else if (reader == "map") {
+        readMap(bytes);
     } else if (reader == "plist") {
         readPlist(bytes);
     } else if (reader == "settings") {
@@ -67,6 +73,20 @@ void Readers::readSkeleton(std::string_view skeleton, std::string_view atlas) {
         node->addAnimation(animation.name, true, ++track % 3);
     for (const auto& skin : node->getSkeletonData().skins) node->setSkin(skin.name);
     watch(node);
+}
+
+void Readers::readModel(std::string_view bytes) {
+    m_files.write("input.gltf", bytes);
+    QFSprite3D* model = QFSprite3D::create("input.gltf");
+    if (!model) return;
+    model->playAnimation(0, 1, 0, false);
+    model->setDebugDrawEnabled(true);
+    watch(model);
+}
+
+void Readers::readMap(std::string_view bytes) {
+    m_files.write("input.tmx", bytes);
+    watch(TileMap::create("input.tmx"));
 }
 
 void Readers::readPlist(std::string_view bytes) {

@@ -11,12 +11,14 @@ class Readers {
 public:
     Readers();
 
-    /// `reader` is "layout", "skeleton", "atlas", "plist" or "settings"; false for any other.
+    /// `reader` is "layout", "skeleton", "atlas", "model", "map", "plist" or "settings"; false for any other.
     bool feed(std::string_view reader, std::string_view bytes);
 
 private:
     void readLayout(std::string_view bytes);
     void readSkeleton(std::string_view skeleton, std::string_view atlas);
+    void readModel(std::string_view bytes);
+    void readMap(std::string_view bytes);
     void readPlist(std::string_view bytes);
     void readSettings(std::string_view bytes);
     void watch(Node* node);

@@ -154,3 +154,11 @@ Color4 Harness::pixel(Vec2 point) {
 }
 
 }  // namespace glim
+
+/// Read by the thread sanitizer when a test program starts; programs built without it never ask. The sanitizer cannot
+/// see the locks inside libraries that were built without it, such as the one with which SDL shares its pixel formats
+/// between the threads that decode pictures, and would take the memory that such a library hands from thread to
+/// thread for a race. It is told to disregard what the library allocates and frees.
+extern "C" const char* __tsan_default_suppressions() {
+    return "called_from_lib:libSDL2-2.0.so.0\n";
+}
