@@ -1,12 +1,8 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <vector>
 
+#include "engine/core/OrderedWorkers.h"
 #include "scenefile/PreloadInfo.h"
 
 namespace glim {
@@ -17,30 +13,15 @@ public:
     using Job = std::unique_ptr<PreloadJsonResourceInfo>;
 
     PreloadWorkers();
-    /// Lets the jobs in hand finish, and drops those that have not begun.
-    ~PreloadWorkers();
 
-    void give(Job job);
+    void give(Job job) { m_workers.give(std::move(job)); }
     /// The oldest job, or null while that is not done.
-    Job takeFinished();
-    void waitUntilIdle();
+    Job takeFinished() { return m_workers.takeFinished().value_or(nullptr); }
+    void waitUntilIdle() { m_workers.waitUntilIdle(); }
 
 private:
-    struct Slot {
-        Job job;
-        bool done = false;
-    };
-
-    void parseJsonThreadRun();
-
-    std::mutex m_mutex;
-    std::condition_variable m_jobGiven;
-    std::condition_variable m_jobDone;
-    std::deque<Slot> m_slots;
-    /// The slots at the back that no thread has taken yet.
-    std::size_t m_waitingCount = 0;
-    bool m_stopping = false;
-    std::vector<std::thread> m_threads;
+    /// Lets the jobs in hand finish when it goes, and drops those that have not begun.
+    OrderedWorkers<Job> m_workers;
 };
 
 }  // namespace glim

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <vector>
 
+#include "engine/core/OrderedWorkers.h"
 #include "engine/graphics/Image.h"
 
 namespace glim {
@@ -16,30 +12,20 @@ namespace glim {
 class ImageLoader {
 public:
     ImageLoader();
-    /// Drops the files that are still waiting.
-    ~ImageLoader();
 
     void request(std::string path);
     /// The oldest result, when it is ready. A file that could not be decoded gives an empty image.
     std::optional<Image> takeResult();
-    void waitUntilIdle();
+    void waitUntilIdle() { m_workers.waitUntilIdle(); }
 
 private:
     struct Job {
         std::string path;
-        std::optional<Image> result;
+        Image result;
     };
 
-    void work();
-
-    std::mutex m_mutex;
-    std::condition_variable m_jobGiven;
-    std::condition_variable m_jobDone;
-    std::deque<Job> m_jobs;
-    /// The jobs at the back that no thread has taken yet.
-    std::size_t m_waitingCount = 0;
-    bool m_stopping = false;
-    std::vector<std::thread> m_threads;
+    /// Drops the files that are still waiting when it goes.
+    OrderedWorkers<Job> m_workers;
 };
 
 }  // namespace glim

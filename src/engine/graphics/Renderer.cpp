@@ -78,10 +78,6 @@ BlendEquation Renderer::setBlendEquation(BlendEquation equation) {
     return openPass() ? openPass()->setBlendEquation(equation) : BlendEquation::Add;
 }
 
-Rect Renderer::getView() const {
-    return {Vec2(), openPass() ? openPass()->getOutput().view : Size()};
-}
-
 void Renderer::finish() {
     m_device->finish();
 }

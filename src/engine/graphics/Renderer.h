@@ -53,9 +53,6 @@ public:
     /// Holds for what is drawn from now on in the open pass; returns the equation before.
     BlendEquation setBlendEquation(BlendEquation equation);
 
-    /// The part of the world that the open pass shows.
-    Rect getView() const;
-
     /// Waits until the device has really painted everything.
     void finish();
     /// The last frame's viewport, opaque and top row first. Read it before the window presents the frame.

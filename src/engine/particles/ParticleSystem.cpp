@@ -13,12 +13,11 @@ namespace glim {
 ParticleSystem* ParticleSystem::create(const std::string& file) {
     auto recipe = ParticleRecipe::load(file);
     Texture* texture = recipe ? service<TextureCache>().addImage(recipe->texture) : nullptr;
-    return texture ? make<ParticleSystem>(file, std::move(*recipe), texture) : nullptr;
+    return texture ? make<ParticleSystem>(std::move(*recipe), texture) : nullptr;
 }
 
-ParticleSystem::ParticleSystem(std::string file, ParticleRecipe recipe, Texture* texture)
-    : m_file(std::move(file)),
-      m_recipe(std::move(recipe)),
+ParticleSystem::ParticleSystem(ParticleRecipe recipe, Texture* texture)
+    : m_recipe(std::move(recipe)),
       m_texture(texture),
       m_random(service<Random>().next()),
       m_owed(static_cast<float>(m_recipe.burst)) {

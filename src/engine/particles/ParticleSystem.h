@@ -14,9 +14,8 @@ class ParticleSystem : public Visual {
 public:
     /// Null, and one log line, when the property list or its picture cannot be had.
     static ParticleSystem* create(const std::string& file);
-    ParticleSystem(std::string file, ParticleRecipe recipe, Texture* texture);
+    ParticleSystem(ParticleRecipe recipe, Texture* texture);
 
-    const std::string& getFile() const { return m_file; }
     /// For how many seconds it emits; negative when it goes on until it is stopped.
     float getDuration() const { return m_recipe.duration; }
     /// Whether it is still emitting.
@@ -46,7 +45,6 @@ private:
     /// From the node's space to the one that its particles stay put in.
     Transform getNodeToSpaceTransform() const;
 
-    std::string m_file;
     ParticleRecipe m_recipe;
     Ref<Texture> m_texture;
     /// Its own, so that an effect never changes how the game's dice fall while it runs.

@@ -87,7 +87,7 @@ T* makeEmpty() {
     if constexpr (std::is_same_v<T, QFSkeletonAnimation>) {
         return make<T>(std::make_shared<SkeletonData>(SkeletonData{.bones = {{.name = "root"}}}));
     } else if constexpr (std::is_same_v<T, ParticleSystem>) {
-        return make<T>("", ParticleRecipe(), nullptr);
+        return make<T>(ParticleRecipe(), nullptr);
     } else {
         return make<T>();
     }
