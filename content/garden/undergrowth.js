@@ -9,7 +9,8 @@ import { FOLDER, KINDS } from "./kinds.js";
 import { MUSHROOM_BOX, mushroomOf } from "./mushrooms.js";
 
 const GROUND = 660;
-const SCALE = 2.3;
+/** Low enough under the top edge for the head and feelers above the mouth that eats the top of the cap. */
+const SCALE = 2;
 /** The game counts what is left in cells of this size; one that lay beyond the picture could never be eaten. */
 const CELL = 10;
 const FOOT = [SCREEN.centerX + 10, 700];

@@ -44,10 +44,30 @@ const cupboard = (x, y, upper, lower) =>
   ]);
 
 const teacups = [SKY, GOLD, MINT].map((tone, index) => teacup((index - 1) * 80, -7, 0.8, tone));
-const plates = [china(-80, 0, 34, VIOLET), china(80, 0, 34, SKY), china(0, 0, 38, PINK)];
 const jams = [preserve(-78, 0, 68, RED), preserve(0, 0, 76, VIOLET), preserve(78, 0, 68, ORANGE)];
 
 const tile = (x, motif) => [slab(x, 26, 48, 46, 7, linear(["#ffffff", "#e9f3ff"])), place(x, 26, motif)];
+/**
+ * The wall beyond the narrowest screen recedes into a warm haze, so that on a wide screen the shelves frame the counter
+ * instead of competing with the board, the pot and the stand.
+ */
+const WALL_BOTTOM = LEDGE + 64;
+const wallHaze = [-1, 1].map((side) => {
+  const [from, to] = side < 0 ? [SCREEN.safeLeft, LEFT] : [SCREEN.safeRight, SCREEN.right];
+  const stops = [
+    [0, CREAM[0], 0],
+    [0.45, CREAM[0], 0.45],
+    [1, CREAM[0], 0.6],
+  ];
+  return rect(
+    Math.min(from, to),
+    0,
+    Math.abs(to - from),
+    WALL_BOTTOM,
+    linear(stops, { from: [side < 0 ? 1 : 0, 0], to: [side < 0 ? 0 : 1, 0] }),
+  );
+});
+
 const ledge = place(0, LEDGE + 12, [
   rect(LEFT, 0, WIDTH, BACK - LEDGE, "#b4d6ee"),
   times(35, (index) => tile(LEFT + 16 + index * 52, index % 2 ? blossom(0, 0, 12, SKY) : path(heartPath(7), PINK[0]))),
@@ -116,11 +136,12 @@ export const cottageKitchen = [
   archWindow(WINDOW_X, LEDGE - 14, 270, 250, { view: orchard }),
   curtains(WINDOW_X, 2, 380, 206, ["#ffb0bb", "#f0607f"]),
   cupboard(250, 196, teacups, jams),
-  cupboard(-60, 196, jams, plates),
-  cupboard(1400, 196, plates, teacups),
+  /** Only a plate hangs on each far wall: a wide screen shows more room, not more to look at. */
+  [china(-60, 206, 40, VIOLET), china(1420, 206, 40, SKY)],
   bunting([800, 4], [1256, 4], 22),
   place(1120, 78, utensils(0, 0), { scale: 0.8 }),
   ledge,
+  wallHaze,
   flowerpot(WINDOW_X + 46, LEDGE - 10, 0.6, nosegay("tulip", PINK)),
   marble(),
   counterFront,

@@ -103,7 +103,7 @@ const fruits = layer(
     sprite("banana", art("banana", banana, { size: [200, 390] }), spot(BANANA)),
     sprite("banana_arrow", arrow, spot(BANANA, [130, -10])),
     PLUMS.map(plumNodes),
-    sprite("sword", art("sword", place(0, 0, sword, { rotate: 14 }), { size: [350, 140] }), spot([1005, 612])),
+    sprite("sword", art("sword", place(0, 0, sword, { rotate: 14 }), { size: [350, 140] }), spot([958, 628])),
   ],
 );
 

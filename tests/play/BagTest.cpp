@@ -235,13 +235,19 @@ TEST(Bag, ASecondBagReplacesTheFirstInEverybodysHands) {
         }
         return sum / (80 * 40);
     };
+    // The bag hangs in front of the heroine, where her entrance sparkles for a while.
+    const auto heroineOnceSettled = [&child]() -> Model& {
+        Model& heroine = awaitShow(child);
+        child.wait(2.5);
+        return heroine;
+    };
     enterWithBag(child, 5);
     makeBag(child, 1);
-    EXPECT_GT(redOverBlue(awaitShow(child)), 40);
+    EXPECT_GT(redOverBlue(heroineOnceSettled()), 40);
 
     enterWithBag(child, 7);
     makeBag(child, 1);
-    EXPECT_LT(redOverBlue(awaitShow(child)), 0);
+    EXPECT_LT(redOverBlue(heroineOnceSettled()), 0);
     tapItem(child, 4);
     child.wait(2.5);
     EXPECT_LT(redOverBlue(*findModel("mirel")), 0);

@@ -26,7 +26,8 @@ const HANDS_TO_CHEEKS = arms(62, -158);
 const HANDS_ON_HIPS = arms(48, -42);
 const ARMS_WIDE = arms(58, 92);
 const HANDS_MEET = arms(5, -36.2);
-const CARRYING = { right: [34, 82] };
+/** The bag hangs in front of the skirt, so that it is never hidden behind a neighbour at the show. */
+const CARRYING = { right: [16, -20] };
 const LAUGHING = { eyes: "happy", mouth: "grin" };
 
 /** Leaves a pose, goes through `steps`, and is back in it after `seconds`. */
@@ -186,7 +187,7 @@ export const MOTIONS = {
     ],
     flaps: 2,
   },
-  aniBagidle: { ...withBag(4, ...breathing({ right: [36, 88] })), blinks: [2.5] },
+  aniBagidle: { ...withBag(4, ...breathing({ right: [18, -14] })), blinks: [2.5] },
   aniBagclick1: withBag(
     2,
     ...wobble(
@@ -194,8 +195,8 @@ export const MOTIONS = {
       0.38,
       4,
       { left: HANDS_ON_HIPS.left, ...LAUGHING },
-      { right: [52, 104], swing: 18, lean: 3, tilt: 6 },
-      { right: [30, 66], swing: -16, lean: -3, tilt: -5 },
+      { right: [30, 10], swing: 18, lean: 3, tilt: 6 },
+      { right: [20, -20], swing: -16, lean: -3, tilt: -5 },
     ),
   ),
   aniBagclick2: withBag(
@@ -205,10 +206,10 @@ export const MOTIONS = {
       0.4,
       3,
       { left: [14, -140], turn: 6, lean: 3, eyes: "wide", mouth: "grin" },
-      { right: [92, 112], swing: 7, tilt: -5 },
-      { right: [88, 104], swing: -7, tilt: -3 },
+      { right: [60, 170], swing: 7, tilt: -5 },
+      { right: [56, 176], swing: -7, tilt: -3 },
     ),
-    [1.7, { right: [80, 104], left: HANDS_ON_HIPS.left, tilt: 6, eyes: "wink", mouth: "grin" }],
+    [1.7, { right: [20, 20], left: HANDS_ON_HIPS.left, tilt: 6, eyes: "wink", mouth: "grin" }],
   ),
   // The bag passes to the left hand and back at the two moments when the hands meet.
   aniBagclick3: {
@@ -220,8 +221,8 @@ export const MOTIONS = {
         0.45,
         2,
         { right: HANDS_ON_HIPS.right, lean: -3, tilt: -6, ...LAUGHING },
-        { left: [70, 104], swing: -10 },
-        { left: [62, 92], swing: 8 },
+        { left: [30, 10], swing: -10 },
+        { left: [24, -6], swing: 8 },
       ),
       [2.2, { ...HANDS_MEET, nod: 6, eyes: "down" }],
     ),
