@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/play/Staging.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/HandOver.h"
 #include "play/routines/MatchThree.h"
@@ -181,6 +182,18 @@ TEST_F(MatchThreeBoard, ALoneBombIsTheHintAndDoesNotGoOffOverTheEdge) {
         "the hand", [] { return Child::sees("finger_drag_tip"); }, 9);
     EXPECT_TRUE(seenGrid() == sketchGrid({"*"}));
     EXPECT_LT(Child::node("finger_drag_tip").getWorldPosition().distance(placeOfCell({0, 0})), 10);
+}
+
+TEST_F(MatchThreeBoard, ABombBlastsInTheMiddleOfTheSceneWhereverItLay) {
+    setOut({"*a"});
+    dragTile(child, {0, 0}, {0, 1});
+    child.await("the blast", [] { return Player::find("particles/boom002.plist") != nullptr; });
+    const Node& blast = *Player::find("particles/boom002.plist");
+    const Node* layout = Player::findKind<BareBoard>()->layout();
+    EXPECT_EQ(blast.getParent(), layout);
+    EXPECT_EQ(blast.getLocalZOrder(), 3333);
+    EXPECT_LT(blast.getWorldPosition().distance(worldPointOf(layout)), 1);
+    EXPECT_GT(placeOfCell({0, 0}).distance(worldPointOf(layout)), 200);
 }
 
 TEST_F(MatchThreeBoard, AStandOffIsDealtAnewAndFeedsNobody) {
