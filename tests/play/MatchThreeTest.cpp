@@ -96,6 +96,28 @@ TEST(MatchThreeGame, ThePromisedPetComesFirstAndThenThoseNotYetWon) {
     EXPECT_THAT(cast.rewards, UnorderedElementsAre("c_owl", "littleblue", "fatrabbit"));
 }
 
+TEST(MatchThreeGame, TheSparklesStayWhereTheFoodLeftAndTheBowlSparklesAboveTheWholeLayout) {
+    Child child;
+    enterAndStart(child);
+    feedAnimalsUntil(child, [] { return Player::find("particles/fly.plist") != nullptr; });
+    const Weak<Node> trail = Player::find("particles/fly.plist");
+    const Vec2 start = trail->getWorldPosition();
+    EXPECT_EQ(trail->getParent(), game().layout());
+    EXPECT_EQ(trail->getLocalZOrder(), 100);
+    child.wait(0.6);
+    ASSERT_TRUE(trail);
+    EXPECT_EQ(trail->getWorldPosition(), start);
+
+    child.await("the food in the bowl", [] { return Player::find("particles/deco004.plist") != nullptr; });
+    const Node& burst = *Player::find("particles/deco004.plist");
+    EXPECT_EQ(burst.getParent(), &game());
+    EXPECT_EQ(burst.getLocalZOrder(), 100);
+    const auto nearestBowl = std::ranges::min(hungryAnimals(), {}, [&burst](const P004AnimalModels* animal) {
+        return animal->getBowlInWorld().distance(burst.getWorldPosition());
+    });
+    EXPECT_LT(nearestBowl->getBowlInWorld().distance(burst.getWorldPosition()), 5);
+}
+
 TEST(MatchThreeGame, TheStarDialogWaitsForThePhotoToBeClosed) {
     Child child;
     enterAndStart(child);

@@ -160,12 +160,11 @@ void AnimalFeeding::fly(int food, Vec2 worldPoint, float wait, P004AnimalModels&
     layout->addChild(morsel, kFlyingZ);
     playSound("P004:017");
 
-    const auto arc = [&] { return bezierTo(kFlightSeconds, start + kTakeOff, bowl + kApproach, bowl); };
-    morsel->runAction(sequence(delay(wait), spawn(arc(), scaleTo(kFlightSeconds, kLandingScale)),
+    Action* arc = bezierTo(kFlightSeconds, start + kTakeOff, bowl + kApproach, bowl);
+    morsel->runAction(sequence(delay(wait), spawn(arc, scaleTo(kFlightSeconds, kLandingScale)),
                                call([&animal, food] { animal.receive(food); }), removeSelf()));
-    if (Node* trail = QFUtils::playParticle("particles/fly.plist", layout, kTrailZ, true, false, start)) {
-        trail->runAction(sequence(delay(wait), arc()));
-    }
+    // The sparkles stay where the food was taken from the board.
+    QFUtils::playParticle("particles/fly.plist", layout, kTrailZ, true, false, start);
 }
 
 void AnimalFeeding::serveMetWishes() {
