@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 
 #include "engine/core/Random.h"
@@ -94,6 +95,40 @@ TEST(MatchThreeGame, ThePromisedPetComesFirstAndThenThoseNotYetWon) {
     const AnimalCast cast = AnimalCast::choose("c_owl");
     EXPECT_THAT(cast.names, testing::Not(Contains("c_owl")));
     EXPECT_THAT(cast.rewards, UnorderedElementsAre("c_owl", "littleblue", "fatrabbit"));
+}
+
+TEST(MatchThreeGame, ThePromisedPetWishesTheThirdFoodAndIsTheFirstReward) {
+    const struct {
+        std::string promise;
+        /// For each animal, in the order in which they come: which of the board's foods it wishes first.
+        std::vector<std::size_t> wishes;
+        /// The animals that are marked as won, in that order, as places in the list of those that come.
+        std::vector<int> rewards;
+    } cases[] = {
+        {"", {0, 1, 2}, {2, 0, 1}},
+        {"sheep", {2, 0, 1}, {0, 1, 2}},
+        // Another game's pet cannot come, but is won all the same; -1 stands for it.
+        {"c_owl", {0, 1, 2}, {-1, 0, 1}},
+    };
+    for (const auto& [promise, wishes, rewards] : cases) {
+        Child child;
+        handOver().matchThreePet = promise;
+        child.enter(GameNumber::P004Eliminate);
+        const AnimalCast& cast = service<AnimalCast>();
+        const std::vector<int>& foods = game().board().rules().foods();
+        std::map<std::string, int> wished;
+        for (const Node* node : Player::nodes([](Node& any) { return dynamic_cast<P004AnimalModels*>(&any); })) {
+            const auto* animal = static_cast<const P004AnimalModels*>(node);
+            wished[animal->m_modelName] = animal->getWishedFood();
+        }
+        ASSERT_EQ(cast.names.size(), 3u);
+        for (std::size_t i = 0; i < cast.names.size(); ++i) {
+            EXPECT_EQ(wished.at(cast.names[i]), foods.at(wishes[i])) << promise << ": " << cast.names[i];
+        }
+        std::vector<std::string> marked;
+        for (const int place : rewards) marked.push_back(place < 0 ? promise : cast.names[place]);
+        EXPECT_EQ(cast.rewards, marked) << promise;
+    }
 }
 
 TEST(MatchThreeGame, TheSparklesStayWhereTheFoodLeftAndTheBowlSparklesAboveTheWholeLayout) {

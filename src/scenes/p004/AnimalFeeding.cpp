@@ -83,15 +83,14 @@ void takeFeedingPlace(P004AnimalModels& animal, int zOrder) {
 
 }  // namespace
 
-AnimalFeeding::AnimalFeeding(PlayScene& scene, BoardView& board, const std::vector<std::string>& names,
-                             Callback onAllFed)
+AnimalFeeding::AnimalFeeding(PlayScene& scene, BoardView& board, const AnimalCast& cast, Callback onAllFed)
     : m_scene(scene), m_board(board), m_onAllFed(std::move(onAllFed)) {
-    for (const std::string& name : names) {
-        P004AnimalModels* animal = P004AnimalModels::create(scene.node("animalStartPos"), name);
+    for (std::size_t i = 0; i < cast.names.size(); ++i) {
+        P004AnimalModels* animal = P004AnimalModels::create(scene.node("animalStartPos"), cast.names[i]);
         if (!animal) continue;
         animal->setScale(kDistantScale);
         animal->setPosition(animal->getPosition() + kOffStage);
-        animal->setBubble(board.rules().foods()[m_animalModels.size()], randomWishCount());
+        animal->setBubble(board.rules().foods()[cast.firstWishes[i]], randomWishCount());
         animal->setAnimalForms(0);
         m_animalModels.push_back(animal);
     }
