@@ -73,6 +73,25 @@ TEST(TeaParty, AThirdGuestTakesTheOlderSeatWhoseGuestReturnsLaterAtTheSameSize) 
     EXPECT_FLOAT_EQ(findCharacter("fguest_a")->getScale(), big);
 }
 
+TEST(TeaParty, TheDropThatFillsTheTableLeavesTheMenuUntilTheNextTouch) {
+    Child child;
+    child.enter(GameNumber::P005TakePhoto);
+    child.skipTalk();
+    chooseCategory(child, "guest_food");
+    dragItem(child, 1, Child::middleOf("left"));
+    chooseCategory(child, "animal_food");
+    dragItem(child, 1, Child::middleOf("right"));
+    ASSERT_THAT(namesFromLeftToRight(), ElementsAre("fguest_a", "yonna", "c_cat"));
+    child.wait(7);
+    EXPECT_LT(Child::middleOf("ui/guest.png").x, 1363);
+
+    chooseCategory(child, "guest_food");
+    child.wait(4);
+    EXPECT_LT(Child::middleOf("ui/guest.png").x, 1363);
+    child.wait(2);
+    EXPECT_GT(Child::middleOf("ui/guest.png").x, 1363);
+}
+
 TEST(TeaParty, TheHeroineKeepsHerSeatAndOnlyXDecidesTheOthers) {
     Child child;
     child.enter(GameNumber::P005TakePhoto);
