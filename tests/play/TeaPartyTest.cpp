@@ -4,6 +4,7 @@
 
 #include "bridge/JavaHost.h"
 #include "bridge/JavaProtocol.h"
+#include "config/ScrollItemsConfig.h"
 #include "engine/graphics/Image.h"
 #include "engine/io/FileSystem.h"
 #include "game/menus/ScrollBaseLayer.h"
@@ -13,6 +14,7 @@
 #include "play/routines/Map.h"
 #include "play/routines/Menus.h"
 #include "play/routines/TeaParty.h"
+#include "scenes/p005/PartyGuests.h"
 
 namespace glim {
 namespace {
@@ -193,6 +195,30 @@ TEST(GroupPhoto, SurvivesInterruptions) {
             tapItem(child, 1);
         },
         arrangeGroupPhoto);
+}
+
+TEST(GroupPhoto, OnlyTheFirstItemOfAGuestIsMarked) {
+    Child child;
+    // The cat and a guest, each listed a second time.
+    using Items = ConfigDataTemplate<ScrollItemsConfig>;
+    static Items::Rows rows;
+    rows = Items::all();
+    rows.at("animal_show_2").model = "c_cat";
+    rows.at("guest_show_3").model = "fguest_a";
+    Items::Release();
+    Items::makeCurrent([](Items& table) {
+        for (const auto& [key, row] : rows) table.insert(row);
+    });
+    service<PartyGuests>() = {.characters = {{"yonna", ""}, {"c_cat", ""}, {"fguest_a", ""}}, .sizes = {}};
+    child.enter(GameNumber::P005TakePhoto02);
+    ASSERT_THAT(namesFromLeftToRight(), ElementsAre("c_cat", "yonna", "fguest_a"));
+
+    chooseCategory(child, "animal_show");
+    EXPECT_TRUE(scrollToItem(child, 1).isChosen());
+    EXPECT_FALSE(scrollToItem(child, 2).isChosen());
+    chooseCategory(child, "guest_show");
+    EXPECT_TRUE(scrollToItem(child, 1).isChosen());
+    EXPECT_FALSE(scrollToItem(child, 3).isChosen());
 }
 
 TEST(GroupPhoto, NineFillTheColumnsAndATenthIsTurnedAway) {
