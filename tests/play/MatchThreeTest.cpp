@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
 #include <regex>
 
 #include "engine/core/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "game/play/Staging.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/HandOver.h"
 #include "play/routines/MatchThree.h"
@@ -95,6 +97,62 @@ TEST(MatchThreeGame, ThePromisedPetComesFirstAndThenThoseNotYetWon) {
     EXPECT_THAT(cast.rewards, UnorderedElementsAre("c_owl", "littleblue", "fatrabbit"));
 }
 
+TEST(MatchThreeGame, ThePromisedPetWishesTheThirdFoodAndIsTheFirstReward) {
+    const struct {
+        std::string promise;
+        /// For each animal, in the order in which they come: which of the board's foods it wishes first.
+        std::vector<std::size_t> wishes;
+        /// The animals that are marked as won, in that order, as places in the list of those that come.
+        std::vector<int> rewards;
+    } cases[] = {
+        {"", {0, 1, 2}, {2, 0, 1}},
+        {"sheep", {2, 0, 1}, {0, 1, 2}},
+        // Another game's pet cannot come, but is won all the same; -1 stands for it.
+        {"c_owl", {0, 1, 2}, {-1, 0, 1}},
+    };
+    for (const auto& [promise, wishes, rewards] : cases) {
+        Child child;
+        handOver().matchThreePet = promise;
+        child.enter(GameNumber::P004Eliminate);
+        const AnimalCast& cast = service<AnimalCast>();
+        const std::vector<int>& foods = game().board().rules().foods();
+        std::map<std::string, int> wished;
+        for (const Node* node : Player::nodes([](Node& any) { return dynamic_cast<P004AnimalModels*>(&any); })) {
+            const auto* animal = static_cast<const P004AnimalModels*>(node);
+            wished[animal->m_modelName] = animal->getWishedFood();
+        }
+        ASSERT_EQ(cast.names.size(), 3u);
+        for (std::size_t i = 0; i < cast.names.size(); ++i) {
+            EXPECT_EQ(wished.at(cast.names[i]), foods.at(wishes[i])) << promise << ": " << cast.names[i];
+        }
+        std::vector<std::string> marked;
+        for (const int place : rewards) marked.push_back(place < 0 ? promise : cast.names[place]);
+        EXPECT_EQ(cast.rewards, marked) << promise;
+    }
+}
+
+TEST(MatchThreeGame, TheSparklesStayWhereTheFoodLeftAndTheBowlSparklesAboveTheWholeLayout) {
+    Child child;
+    enterAndStart(child);
+    feedAnimalsUntil(child, [] { return Player::find("particles/fly.plist") != nullptr; });
+    const Weak<Node> trail = Player::find("particles/fly.plist");
+    const Vec2 start = trail->getWorldPosition();
+    EXPECT_EQ(trail->getParent(), game().layout());
+    EXPECT_EQ(trail->getLocalZOrder(), 100);
+    child.wait(0.6);
+    ASSERT_TRUE(trail);
+    EXPECT_EQ(trail->getWorldPosition(), start);
+
+    child.await("the food in the bowl", [] { return Player::find("particles/deco004.plist") != nullptr; });
+    const Node& burst = *Player::find("particles/deco004.plist");
+    EXPECT_EQ(burst.getParent(), &game());
+    EXPECT_EQ(burst.getLocalZOrder(), 100);
+    const auto nearestBowl = std::ranges::min(hungryAnimals(), {}, [&burst](const P004AnimalModels* animal) {
+        return animal->getBowlInWorld().distance(burst.getWorldPosition());
+    });
+    EXPECT_LT(nearestBowl->getBowlInWorld().distance(burst.getWorldPosition()), 5);
+}
+
 TEST(MatchThreeGame, TheStarDialogWaitsForThePhotoToBeClosed) {
     Child child;
     enterAndStart(child);
@@ -181,6 +239,18 @@ TEST_F(MatchThreeBoard, ALoneBombIsTheHintAndDoesNotGoOffOverTheEdge) {
         "the hand", [] { return Child::sees("finger_drag_tip"); }, 9);
     EXPECT_TRUE(seenGrid() == sketchGrid({"*"}));
     EXPECT_LT(Child::node("finger_drag_tip").getWorldPosition().distance(placeOfCell({0, 0})), 10);
+}
+
+TEST_F(MatchThreeBoard, ABombBlastsInTheMiddleOfTheSceneWhereverItLay) {
+    setOut({"*a"});
+    dragTile(child, {0, 0}, {0, 1});
+    child.await("the blast", [] { return Player::find("particles/boom002.plist") != nullptr; });
+    const Node& blast = *Player::find("particles/boom002.plist");
+    const Node* layout = Player::findKind<BareBoard>()->layout();
+    EXPECT_EQ(blast.getParent(), layout);
+    EXPECT_EQ(blast.getLocalZOrder(), 3333);
+    EXPECT_LT(blast.getWorldPosition().distance(worldPointOf(layout)), 1);
+    EXPECT_GT(placeOfCell({0, 0}).distance(worldPointOf(layout)), 200);
 }
 
 TEST_F(MatchThreeBoard, AStandOffIsDealtAnewAndFeedsNobody) {

@@ -4,6 +4,7 @@
 
 #include "bridge/JavaHost.h"
 #include "bridge/JavaProtocol.h"
+#include "config/ScrollItemsConfig.h"
 #include "engine/graphics/Image.h"
 #include "engine/io/FileSystem.h"
 #include "game/menus/ScrollBaseLayer.h"
@@ -13,6 +14,7 @@
 #include "play/routines/Map.h"
 #include "play/routines/Menus.h"
 #include "play/routines/TeaParty.h"
+#include "scenes/p005/PartyGuests.h"
 
 namespace glim {
 namespace {
@@ -71,6 +73,25 @@ TEST(TeaParty, AThirdGuestTakesTheOlderSeatWhoseGuestReturnsLaterAtTheSameSize) 
     tapItem(child, 1);
     EXPECT_THAT(namesFromLeftToRight(), ElementsAre("c_rabbit02", "yonna", "fguest_a"));
     EXPECT_FLOAT_EQ(findCharacter("fguest_a")->getScale(), big);
+}
+
+TEST(TeaParty, TheDropThatFillsTheTableLeavesTheMenuUntilTheNextTouch) {
+    Child child;
+    child.enter(GameNumber::P005TakePhoto);
+    child.skipTalk();
+    chooseCategory(child, "guest_food");
+    dragItem(child, 1, Child::middleOf("left"));
+    chooseCategory(child, "animal_food");
+    dragItem(child, 1, Child::middleOf("right"));
+    ASSERT_THAT(namesFromLeftToRight(), ElementsAre("fguest_a", "yonna", "c_cat"));
+    child.wait(7);
+    EXPECT_LT(Child::middleOf("ui/guest.png").x, 1363);
+
+    chooseCategory(child, "guest_food");
+    child.wait(4);
+    EXPECT_LT(Child::middleOf("ui/guest.png").x, 1363);
+    child.wait(2);
+    EXPECT_GT(Child::middleOf("ui/guest.png").x, 1363);
 }
 
 TEST(TeaParty, TheHeroineKeepsHerSeatAndOnlyXDecidesTheOthers) {
@@ -174,6 +195,30 @@ TEST(GroupPhoto, SurvivesInterruptions) {
             tapItem(child, 1);
         },
         arrangeGroupPhoto);
+}
+
+TEST(GroupPhoto, OnlyTheFirstItemOfAGuestIsMarked) {
+    Child child;
+    // The cat and a guest, each listed a second time.
+    using Items = ConfigDataTemplate<ScrollItemsConfig>;
+    static Items::Rows rows;
+    rows = Items::all();
+    rows.at("animal_show_2").model = "c_cat";
+    rows.at("guest_show_3").model = "fguest_a";
+    Items::Release();
+    Items::makeCurrent([](Items& table) {
+        for (const auto& [key, row] : rows) table.insert(row);
+    });
+    service<PartyGuests>() = {.characters = {{"yonna", ""}, {"c_cat", ""}, {"fguest_a", ""}}, .sizes = {}};
+    child.enter(GameNumber::P005TakePhoto02);
+    ASSERT_THAT(namesFromLeftToRight(), ElementsAre("c_cat", "yonna", "fguest_a"));
+
+    chooseCategory(child, "animal_show");
+    EXPECT_TRUE(scrollToItem(child, 1).isChosen());
+    EXPECT_FALSE(scrollToItem(child, 2).isChosen());
+    chooseCategory(child, "guest_show");
+    EXPECT_TRUE(scrollToItem(child, 1).isChosen());
+    EXPECT_FALSE(scrollToItem(child, 3).isChosen());
 }
 
 TEST(GroupPhoto, NineFillTheColumnsAndATenthIsTurnedAway) {

@@ -14,8 +14,11 @@ struct AnimalCast {
 
     /// Model names, in the order in which they come to be fed.
     std::vector<std::string> names;
-    /// What the player wins: the same, but a promise is kept even for a pet that could not come.
+    /// What the player wins, in the order in which it is marked: the promised pet, or else the third of `names`, then
+    /// the first two that came by chance. A promise is kept even for a pet that could not come.
     std::vector<std::string> rewards;
+    /// For each of `names`, which of the board's foods it wishes first.
+    std::vector<std::size_t> firstWishes;
 };
 
 }  // namespace glim

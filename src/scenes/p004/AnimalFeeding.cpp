@@ -83,15 +83,14 @@ void takeFeedingPlace(P004AnimalModels& animal, int zOrder) {
 
 }  // namespace
 
-AnimalFeeding::AnimalFeeding(PlayScene& scene, BoardView& board, const std::vector<std::string>& names,
-                             Callback onAllFed)
+AnimalFeeding::AnimalFeeding(PlayScene& scene, BoardView& board, const AnimalCast& cast, Callback onAllFed)
     : m_scene(scene), m_board(board), m_onAllFed(std::move(onAllFed)) {
-    for (const std::string& name : names) {
-        P004AnimalModels* animal = P004AnimalModels::create(scene.node("animalStartPos"), name);
+    for (std::size_t i = 0; i < cast.names.size(); ++i) {
+        P004AnimalModels* animal = P004AnimalModels::create(scene.node("animalStartPos"), cast.names[i]);
         if (!animal) continue;
         animal->setScale(kDistantScale);
         animal->setPosition(animal->getPosition() + kOffStage);
-        animal->setBubble(board.rules().foods()[m_animalModels.size()], randomWishCount());
+        animal->setBubble(board.rules().foods()[cast.firstWishes[i]], randomWishCount());
         animal->setAnimalForms(0);
         m_animalModels.push_back(animal);
     }
@@ -160,12 +159,11 @@ void AnimalFeeding::fly(int food, Vec2 worldPoint, float wait, P004AnimalModels&
     layout->addChild(morsel, kFlyingZ);
     playSound("P004:017");
 
-    const auto arc = [&] { return bezierTo(kFlightSeconds, start + kTakeOff, bowl + kApproach, bowl); };
-    morsel->runAction(sequence(delay(wait), spawn(arc(), scaleTo(kFlightSeconds, kLandingScale)),
+    Action* arc = bezierTo(kFlightSeconds, start + kTakeOff, bowl + kApproach, bowl);
+    morsel->runAction(sequence(delay(wait), spawn(arc, scaleTo(kFlightSeconds, kLandingScale)),
                                call([&animal, food] { animal.receive(food); }), removeSelf()));
-    if (Node* trail = QFUtils::playParticle("particles/fly.plist", layout, kTrailZ, true, false, start)) {
-        trail->runAction(sequence(delay(wait), arc()));
-    }
+    // The sparkles stay where the food was taken from the board.
+    QFUtils::playParticle("particles/fly.plist", layout, kTrailZ, true, false, start);
 }
 
 void AnimalFeeding::serveMetWishes() {

@@ -7,6 +7,7 @@
 
 namespace glim {
 
+struct AnimalCast;
 class BoardView;
 class P004AnimalModels;
 class PlayScene;
@@ -16,7 +17,7 @@ class PlayScene;
 class AnimalFeeding {
 public:
     /// Makes the animals, off the screen. It must live as long as the scene.
-    AnimalFeeding(PlayScene& scene, BoardView& board, const std::vector<std::string>& names, Callback onAllFed);
+    AnimalFeeding(PlayScene& scene, BoardView& board, const AnimalCast& cast, Callback onAllFed);
     AnimalFeeding(const AnimalFeeding&) = delete;
 
     /// False when an animal's skeleton could not be had.

@@ -37,9 +37,9 @@ void BoardEffects::sweepLine(const SpriteShape& clearer) {
     QFUtils::playParticle("particles/line.plist", m_scene.layer("foods"), kEffectZ, true, false, at, 1, isRow ? 90 : 0);
 }
 
-void BoardEffects::blast(const SpriteShape& bomb) {
-    QFUtils::playParticle("particles/boom002.plist", m_scene.layout(), kEffectZ, true, false,
-                          positionIn(m_scene.layout(), &bomb));
+void BoardEffects::blast() {
+    // The blast is the whole board's, so it goes off in the middle of the scene and not where the bomb lay.
+    QFUtils::playParticle("particles/boom002.plist", m_scene.layout(), kEffectZ, true, true);
 }
 
 void BoardEffects::cheer(const Clearing& clearing) {

@@ -16,7 +16,8 @@ public:
 
     /// For each tile that goes: a puff, and the sweep of a line clearer.
     void burst(SpriteShape& tile, bool byBomb);
-    void blast(const SpriteShape& bomb);
+    /// In the middle of the scene.
+    void blast();
     /// Once for each clearing.
     void cheer(const Clearing& clearing);
 

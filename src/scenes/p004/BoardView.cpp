@@ -142,7 +142,7 @@ void BoardView::checkAndRemoveSprite() {
         m_effects.burst(*m_tiles[cell], clearing.byBomb);
         explodeSprite(cell, 0, true);
     }
-    if (clearing.blast) m_effects.blast(*m_tiles[*clearing.blast]);
+    if (clearing.blast) m_effects.blast();
     m_effects.cheer(clearing);
     m_next = Stage::Fill;
 }

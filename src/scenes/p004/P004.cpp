@@ -31,7 +31,7 @@ bool P004::init() {
     if (!SceneOf::init()) return false;
     m_board.emplace(*this, MatchBoard(service<Random>()),
                     [this](int food, Vec2 worldPoint, bool cleared) { m_animals->offer(food, worldPoint, cleared); });
-    m_animals.emplace(*this, *m_board, service<AnimalCast>().names, [this] { finish(); });
+    m_animals.emplace(*this, *m_board, service<AnimalCast>(), [this] { finish(); });
     m_tips.emplace(*this, [this] { startPlaying(); });
     return m_animals->isComplete();
 }

@@ -12,6 +12,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "framework/Particles.h"
 #include "framework/QFSprite.h"
+#include "game/base/PBase.h"
 #include "game/play/Staging.h"
 #include "scenes/p004/SpriteShape.h"
 
@@ -41,6 +42,12 @@ constexpr std::pair<std::string_view, const char*> kEatingVoices[] = {
     {"sheep", "P004:025"},  {"chicken", "P004:026"},   {"littleblue", "P004:027"},
     {"fatcat", "P004:028"}, {"fatrabbit", "P004:029"}, {"cat", "P004:030"},
 };
+
+/// The play scene that the node is part of, or null.
+Node* sceneOf(Node* node) {
+    while (node && !dynamic_cast<PBase*>(node)) node = node->getParent();
+    return node;
+}
 
 std::string transformationInto(int form) {
     return fmt::format("aniMonster{}", P004AnimalModels::kPetForm + 1 - form);
@@ -187,9 +194,12 @@ Vec2 P004AnimalModels::getBowlInWorld() const {
 void P004AnimalModels::receive(int food) {
     if (!getActionByTag(kBowlBurstTag)) {
         playSound("P004:024");
-        const ParticleSystem* burst =
-            playEffectAt("particles/deco004.plist", getParent()->getParent(), getBowlInWorld());
-        if (burst) runAction(delay(burst->getDuration()), kBowlBurstTag);
+        // Above the whole layout, so that nothing on the board covers it.
+        if (ParticleSystem* burst =
+                QFUtils::playParticle("particles/deco004.plist", sceneOf(this), kEffectZ, true, false)) {
+            burst->setWorldPosition(getBowlInWorld());
+            runAction(delay(burst->getDuration()), kBowlBurstTag);
+        }
     }
     if (food == m_wishedFood && m_bubbleIconNum > 0) setBubbleIconNum(m_bubbleIconNum - 1);
 }

@@ -72,10 +72,7 @@ bool P005::initDoubleScroll() {
     m_menu->initCategoryIcons({"guest_food", "animal_food"});
     m_menu->onItemTouchBegan = [this](MenuItem*, QFTouchEvent*) { unschedule(kHideMenuTimer); };
     m_menu->onItemClicked = [this](MenuItem* item, QFTouchEvent*) { itemClicked(item); };
-    m_menu->onItemTouchEnded = [this](MenuItem* item, QFTouchEvent*) {
-        itemTouchEnd(item);
-        hideMenuSoon();
-    };
+    m_menu->onItemTouchEnded = [this](MenuItem* item, QFTouchEvent*) { itemTouchEnd(item); };
     m_menu->onCategoryClicked = [this](Node*, QFTouchEvent*) {
         HVTipHelper::stopFingerDragTip(this);
         hideMenuSoon();
@@ -118,6 +115,8 @@ void P005::itemClicked(MenuItem* item) {
 }
 
 void P005::itemTouchEnd(MenuItem* item) {
+    // Before the drop seats anyone: the guest who fills the table does not send the menu away by itself.
+    hideMenuSoon();
     auto* guest = dynamic_cast<Model*>(item->getDragNode());
     if (!guest) return;
     const std::optional<int> seat = m_seats.seatNear(*guest);

@@ -103,7 +103,10 @@ void P005_002::markInMenu(const std::string& modelName) {
         for (int number = 1; listing && number <= listing->count(); ++number) {
             const auto* row =
                 ConfigDataTemplate<ScrollItemsConfig>::getRow(ScrollItemsConfig::makeKey(category, number));
-            if (row && row->model == modelName) m_menu->setItemIsSelected(category, number, true);
+            if (row && row->model == modelName) {
+                m_menu->setItemIsSelected(category, number, true);
+                break;
+            }
         }
     }
 }
