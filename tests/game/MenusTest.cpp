@@ -105,6 +105,30 @@ TEST_F(Menus, TheCancelItemOnlyReportsItsTaps) {
     EXPECT_FALSE(menu.getItem(0)->getDragNode());
 }
 
+TEST_F(Menus, ItemsAndTabsKeepAGreyPressColourButShowNoPress) {
+    ScrollLayer& menu = open("crown");
+    auto* tabbed = ScrollDoubleLayer::create(Side::Left, &stage());
+    tabbed->initCategoryIcons({"hair", "crown"});
+    tabbed->show(false, 0);
+    wait(3);
+    for (QFScrollLayer* list : std::initializer_list<QFScrollLayer*>{menu.getItemList(), tabbed->getCategoryList()}) {
+        for (const QFScrollItem* entry : list->getItems()) {
+            const QFBase& frame = *entry->getContentBase();
+            EXPECT_TRUE(frame.getEffectColor() == kGray);
+            EXPECT_EQ(frame.getEffectOpacity(), 255);
+            EXPECT_FALSE(frame.getClickEffect() || frame.getMoveEffect() || frame.getEffectColorEnabled() ||
+                         frame.getEffectOpacityEnabled());
+        }
+        ASSERT_GE(list->getItemCount(), 2);
+        Node* frame = list->getItems().front()->getContentNode();
+        down(frame->getWorldBoundingBox().center());
+        wait(0.2);
+        EXPECT_TRUE(frame->getColor() == kWhite) << "pressed";
+        up();
+        wait(1);
+    }
+}
+
 TEST_F(Menus, AWobblyTapIsATapAndASwipeAlongTheListOnlyScrolls) {
     ScrollLayer& menu = open("crown");
     pullOut(2, -13);
