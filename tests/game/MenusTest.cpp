@@ -224,7 +224,10 @@ TEST_F(Menus, APetsDialogPromisesItToTheGameThatItStarts) {
 }
 
 TEST_F(Menus, ParticleButtonsSpreadEvenlyAndCountTheEffectsTried) {
-    ParticleLayer* toggles = onStage(ParticleLayer::create());
+    ParticleLayer* toggles = onStage(ParticleLayer::create(GameNumber::P003WingsShow));
+    for (int number = 1; number <= ParticleLayer::kEffects; ++number) {
+        EXPECT_EQ(QFBase::convertToQFBase(Player::find(fmt::format("particle_{}", number)))->getUserTag(), number);
+    }
     int taps = 0;
     toggles->onParticleClicked = [&taps] { ++taps; };
     toggles->resetParticleButtonsPosition(false, 100, 684);
