@@ -264,6 +264,14 @@ TEST(Wings, AStepCanEndWhileThePenIsOnItsWayHome) {
     EXPECT_EQ(awaitMenu(child).getCategory(), "p003_deco");
 }
 
+TEST(Wings, TheFinishSparklesOnTheSceneLayout) {
+    Child child;
+    enterWithStyle(child, 3);
+    hurryToFinish(child);
+    const Node* sparkle = Child::findAll("particles/complete.plist").at(0);
+    EXPECT_EQ(sparkle->getParent(), Child::findKind<PlayScene>()->layout());
+}
+
 TEST(Wings, APictureThatCannotBeWrittenDoesNotStopTheShow) {
     Child child;
     enterWithStyle(child, 1);
