@@ -14,7 +14,7 @@ struct ModelConfig {
     std::string skeleton;         ///< A path without extension.
     std::string skin;             ///< Empty keeps the default skin.
     std::string idleAnimation;    ///< Auto and click animations start from it and return to it.
-    std::string startAnimation;   ///< Looped as soon as the model is built.
+    std::string startAnimation;   ///< Looped as soon as the model is built, when longer than 2 characters.
     float bubbleScale = 0;        ///< Of the idea bubble, relative to the skeleton.
     std::string bubblePosition;   ///< In the skeleton's space: "{94, 666}".
     float bubbleShowTime = 0;     ///< Seconds; from 100 on, the bubble stays until it is ended.

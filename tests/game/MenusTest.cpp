@@ -105,6 +105,30 @@ TEST_F(Menus, TheCancelItemOnlyReportsItsTaps) {
     EXPECT_FALSE(menu.getItem(0)->getDragNode());
 }
 
+TEST_F(Menus, ItemsAndTabsKeepAGreyPressColourButShowNoPress) {
+    ScrollLayer& menu = open("crown");
+    auto* tabbed = ScrollDoubleLayer::create(Side::Left, &stage());
+    tabbed->initCategoryIcons({"hair", "crown"});
+    tabbed->show(false, 0);
+    wait(3);
+    for (QFScrollLayer* list : std::initializer_list<QFScrollLayer*>{menu.getItemList(), tabbed->getCategoryList()}) {
+        for (const QFScrollItem* entry : list->getItems()) {
+            const QFBase& frame = *entry->getContentBase();
+            EXPECT_TRUE(frame.getEffectColor() == kGray);
+            EXPECT_EQ(frame.getEffectOpacity(), 255);
+            EXPECT_FALSE(frame.getClickEffect() || frame.getMoveEffect() || frame.getEffectColorEnabled() ||
+                         frame.getEffectOpacityEnabled());
+        }
+        ASSERT_GE(list->getItemCount(), 2);
+        Node* frame = list->getItems().front()->getContentNode();
+        down(frame->getWorldBoundingBox().center());
+        wait(0.2);
+        EXPECT_TRUE(frame->getColor() == kWhite) << "pressed";
+        up();
+        wait(1);
+    }
+}
+
 TEST_F(Menus, AWobblyTapIsATapAndASwipeAlongTheListOnlyScrolls) {
     ScrollLayer& menu = open("crown");
     pullOut(2, -13);
@@ -200,7 +224,10 @@ TEST_F(Menus, APetsDialogPromisesItToTheGameThatItStarts) {
 }
 
 TEST_F(Menus, ParticleButtonsSpreadEvenlyAndCountTheEffectsTried) {
-    ParticleLayer* toggles = onStage(ParticleLayer::create());
+    ParticleLayer* toggles = onStage(ParticleLayer::create(GameNumber::P003WingsShow));
+    for (int number = 1; number <= ParticleLayer::kEffects; ++number) {
+        EXPECT_EQ(QFBase::convertToQFBase(Player::find(fmt::format("particle_{}", number)))->getUserTag(), number);
+    }
     int taps = 0;
     toggles->onParticleClicked = [&taps] { ++taps; };
     toggles->resetParticleButtonsPosition(false, 100, 684);

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "config/ModelConfig.h"
+#include "config/SoundTemplate.h"
 #include "engine/io/FileSystem.h"
 #include "game/model/Model.h"
 #include "support/EngineTest.h"
+#include "support/Player.h"
 
 namespace glim {
 namespace {
@@ -77,6 +80,43 @@ TEST_F(ModelTest, HerBubbleStaysUntilItIsEnded) {
     wait(20);
     EXPECT_FALSE(model->isPopIdeaVisible());
     EXPECT_EQ(idea->getOpacity(), 0);
+}
+
+TEST_F(ModelTest, NamesOfTwoCharactersAndParticlesOfFiveStandForNone) {
+    // In each case every name is one character too short, or just long enough.
+    // Copies of a particle file at the top of the folders, whose picture stays where it was.
+    std::string sparkle = service<FileSystem>().read("particles/unlock.plist").value();
+    sparkle.replace(sparkle.find("textures/"), 0, "particles/");
+    for (const char* name : {"ab", "abc"}) {
+        SoundTemplate voice = *ConfigDataTemplate<SoundTemplate>::getRow("Common:018");
+        voice.key = name;
+        service<ConfigDataTemplate<SoundTemplate>>().insert(voice);
+    }
+    const struct {
+        const char* name;
+        const char* particle;
+        bool isPlayed;
+    } cases[] = {{"ab", "ab.pl", false}, {"abc", "abc.pl", true}};
+
+    for (const auto& [name, particle, isPlayed] : cases) {
+        SCOPED_TRACE(name);
+        addFile(particle, sparkle);
+        const_cast<ModelConfig*>(ConfigDataTemplate<ModelConfig>::getRow("yonna"))->startAnimation = name;
+        recorder().take();
+        Model* model = heroine(false);
+        EXPECT_EQ(recorder().missing().size(), isPlayed ? 1u : 0u) << "the start animation was looked for";
+        model->playAnimation("aniIdle", true);
+
+        model->m_clickVoice = name;
+        model->m_clickParticle = particle;
+        model->setClickAnimationNames({"aniWow"});
+        model->setClickAnimationEnable(true);
+        wait(4);
+        tap({400, 400});
+        EXPECT_EQ(playing(model), "aniWow");
+        EXPECT_EQ(recorder().sounds().size(), isPlayed ? 1u : 0u);
+        EXPECT_EQ(Player::find(particle) != nullptr, isPlayed);
+    }
 }
 
 TEST_F(ModelTest, ANameWithoutARowGivesNullAndAddsNothing) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/HVTipHelper.h"
 #include "engine/graphics/Image.h"
 #include "game/menus/ScrollBaseLayer.h"
 #include "game/play/PlayScene.h"
@@ -218,6 +219,24 @@ TEST(Wings, StarsComeForTheFirstStyleForThreeStickersAndForEightKinds) {
     EXPECT_EQ(litStars(), 3);
 }
 
+TEST(Wings, APatternThatIsTouchedStopsTheHintAndAStarDoesNot) {
+    Child child;
+    enterWithStyle(child, 2);
+    const auto isHinting = [] {
+        return std::ranges::any_of(Child::findAll("finger_drag_tip"),
+                                   [](const Node* hand) { return hand->getActionByTag(HVTipHelper::kDragHandTag); });
+    };
+    for (const bool isStarStep : {false, true}) {
+        SCOPED_TRACE(isStarStep ? "stars" : "patterns");
+        child.await("the hint", isHinting);
+        child.down(Child::middleOf(*awaitMenu(child).getItem(1)));
+        child.wait(0.2);
+        EXPECT_EQ(isHinting(), isStarStep);
+        child.up();
+        if (!isStarStep) goToNextWingStep(child);
+    }
+}
+
 TEST(Wings, AStyleThatIsStillFlyingWhenItsStepEndsChangesNothing) {
     Child child;
     child.enter(GameNumber::P003Wings);
@@ -243,6 +262,14 @@ TEST(Wings, AStepCanEndWhileThePenIsOnItsWayHome) {
         EXPECT_FALSE(Child::sees(pen));
     }
     EXPECT_EQ(awaitMenu(child).getCategory(), "p003_deco");
+}
+
+TEST(Wings, TheFinishSparklesOnTheSceneLayout) {
+    Child child;
+    enterWithStyle(child, 3);
+    hurryToFinish(child);
+    const Node* sparkle = Child::findAll("particles/complete.plist").at(0);
+    EXPECT_EQ(sparkle->getParent(), Child::findKind<PlayScene>()->layout());
 }
 
 TEST(Wings, APictureThatCannotBeWrittenDoesNotStopTheShow) {

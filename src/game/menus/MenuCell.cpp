@@ -42,6 +42,7 @@ MenuCell* MenuCell::create(const ScrollCategoryConfig& category, int number) {
     if (!item || !cell->initWithFile(kFrameImage)) return nullptr;
 
     cell->setSelectedSpriteSuffix("_", "l");
+    cell->noClickMoveEffect();
     cell->setUserString(item->getUserString());
     cell->setUserTag(item->getUserTag());
     item->setPosition(cell->getContentSize().center());

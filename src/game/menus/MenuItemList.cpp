@@ -48,7 +48,8 @@ void MenuItemList::loadCategory(const std::string& category, const std::function
     for (const QFScrollItem* entry : m_cells) onItem(cellOf(entry)->getItem());
 
     stopActionByTag(kScrollActionTag);
-    initWithItems(m_cells, {10, 50, board.width - 20, board.height - 110}, {.spacing = 1});
+    initWithItems(m_cells, {10, 50, board.width - 20, board.height - 110},
+                  {.effectOpacity = 255, .effectColor = kGray, .spacing = 1});
     refreshItemsSelectedEffect();
     for (const int number : m_takenAway[category]) {
         if (QFScrollItem* entry = findEntry(m_cells, number)) removeItem(entry, false, true);

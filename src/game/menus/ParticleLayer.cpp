@@ -20,7 +20,7 @@ constexpr float kSpreadSeconds = 0.3f;
 
 }  // namespace
 
-bool ParticleLayer::init() {
+bool ParticleLayer::init(GameNumber /*scene*/) {
     QFLayerJson* layout = createCenteredLayout("game/json/bg_particle.json");
     if (!layout || !QFLayer::init()) return false;
     addChild(layout);
@@ -32,6 +32,7 @@ bool ParticleLayer::init() {
         m_toggles[number - 1] = {button, effects};
         setParticle(number, false, true);
 
+        button->setUserTag(number);
         button->setRotation(360);
         button->setSelectedSpriteSuffix("_", "s");
         button->noClickMoveEffect();

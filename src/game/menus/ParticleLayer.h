@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/GameNumber.h"
 #include "framework/QFLayer.h"
 
 namespace glim {
@@ -13,9 +14,10 @@ class ParticleLayer : public QFLayer {
 public:
     static constexpr int kEffects = 4;
 
-    /// The caller adds it to the scene. The buttons wait above the screen. Null when its layout is missing.
-    static ParticleLayer* create() { return makeWithInit<ParticleLayer>(); }
-    bool init() override;
+    /// For the scene of that number, which adds it. The buttons wait above the screen. Null when its layout is missing.
+    static ParticleLayer* create(GameNumber scene) { return makeWithInit<ParticleLayer>(scene); }
+    /// Every scene gets the same four effects.
+    virtual bool init(GameNumber scene);
 
     /// After every tap that has switched an effect.
     Callback onParticleClicked;

@@ -50,6 +50,7 @@ void ScrollDoubleLayer::initCategoryIcons(const std::vector<std::string>& catego
         QFSprite* frame = QFSprite::create(kTabFrameImage);
         if (!frame) continue;
         frame->setSelectedSpriteSuffix("_", "l");
+        frame->noClickMoveEffect();
         frame->setPositionX(board.width / 2);
         if (QFSprite* tab = createTab(category)) {
             tab->setPosition(frame->getContentSize().center());
@@ -60,7 +61,8 @@ void ScrollDoubleLayer::initCategoryIcons(const std::vector<std::string>& catego
         entries.emplace_back(
             QFScrollItem::create(frame, frame->getContentSize().width, frame->getContentSize().height));
     }
-    getCategoryList()->initWithItems(entries, {10, 40, board.width - 20, board.height - 90}, {.spacing = kTabSpacing});
+    getCategoryList()->initWithItems(entries, {10, 40, board.width - 20, board.height - 90},
+                                     {.effectOpacity = 255, .effectColor = kGray, .spacing = kTabSpacing});
     getCategoryList()->updateScrollPosition(0, 0);
 }
 

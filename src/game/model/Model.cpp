@@ -30,6 +30,9 @@ constexpr float kClickVoiceInterval = 3;
 constexpr Size kDefaultSize{300, 600};
 constexpr Vec2 kClickParticleOffset{80, 0};
 constexpr Vec2 kDressParticleOffset{0, -120};
+// Shorter names, of animations and voices and of particle files, stand for none.
+constexpr std::size_t kShortestName = 3;
+constexpr std::size_t kShortestParticleFile = 6;
 
 constexpr float kBubbleFadeSeconds = 0.2f;
 /// From this show time on, a bubble stays until it is ended.
@@ -48,7 +51,7 @@ Size sizeFromBounds(const std::string& bounds) {
 }
 
 void speak(const std::string& voice, float minInterval) {
-    if (!voice.empty()) HVUtils::playVoice(voice, 0, minInterval);
+    if (voice.size() >= kShortestName) HVUtils::playVoice(voice, 0, minInterval);
 }
 
 }  // namespace
@@ -68,7 +71,7 @@ bool Model::init(Node* placeholder, const std::string& name, bool loadSaved) {
     m_wardrobe = std::make_unique<Wardrobe>(*m_skeleton);
 
     addChild(m_skeleton);
-    if (!m_row.startAnimation.empty()) playAnimation(m_row.startAnimation, true);
+    if (m_row.startAnimation.size() >= kShortestName) playAnimation(m_row.startAnimation, true);
     if (!m_row.skin.empty()) m_skeleton->setSkin(m_row.skin);
     if (name.starts_with("fguest")) putOnOwnWings();
 
@@ -191,7 +194,7 @@ void Model::answerTap() {
     }
     speak(m_clickVoice, kClickVoiceInterval);
     playThenIdle(service<Random>().pick(m_clickAnimationNameV));
-    if (!m_clickParticle.empty()) playBesideMouth(m_clickParticle);
+    if (m_clickParticle.size() >= kShortestParticleFile) playBesideMouth(m_clickParticle);
 }
 
 void Model::playBesideMouth(const std::string& effectFile) {

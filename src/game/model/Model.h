@@ -91,9 +91,10 @@ public:
     // For the owner to set
 
     std::string m_idleAnimationName;
+    /// Sound ids of two characters or fewer stand for none.
     std::string m_autoVoice;
     std::string m_clickVoice;
-    /// Played beside the mouth on a tap.
+    /// Played beside the mouth on a tap; a file name of five characters or fewer stands for none.
     std::string m_clickParticle;
     /// Fills the bubble each time that it comes.
     std::function<void(QFSkeletonAnimation*)> m_ideaBubbleCallback;

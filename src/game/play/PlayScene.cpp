@@ -19,9 +19,10 @@ void PlayScene::showControls() {
     m_stars->show(true, 1, false);
 }
 
-void PlayScene::finishAndGoTo(GameNumber next, float seconds, void* data, const std::string& effect) {
+void PlayScene::finishAndGoTo(GameNumber next, float seconds, void* data, const std::string& effect,
+                              Node* effectParent) {
     setEnabled(false, true);
-    HVUtils::playParticle(effect, this);
+    HVUtils::playParticle(effect, effectParent ? effectParent : this);
     playSound("Common:015");
     // A timer and not an action: nothing that stops the scene's hints can then strand the player.
     scheduleOnce("finish", seconds, [next, data] { Loading::gotoScene(next, data); });

@@ -14,9 +14,10 @@ public:
     StarProgressBar& stars() const { return *m_stars; }
     /// Brings in the home and camera buttons and, a second later, the three-star bar.
     void showControls();
-    /// Disables the scene, cheers with an effect in the middle of the screen, and after `seconds` opens `next`.
+    /// Disables the scene, cheers with an effect in the middle of the screen, and after `seconds` opens `next`. The
+    /// effect goes on the scene itself unless another parent is given.
     void finishAndGoTo(GameNumber next, float seconds, void* data = nullptr,
-                       const std::string& effect = "particles/complete.plist");
+                       const std::string& effect = "particles/complete.plist", Node* effectParent = nullptr);
 
 private:
     StarProgressBar* m_stars = nullptr;

@@ -44,7 +44,7 @@ void ShowScene::preloadShow(std::string_view layoutFile) {
 
 bool ShowScene::initShow(const Casting& casting) {
     m_casting = casting;
-    m_particleLayer = ParticleLayer::create();
+    m_particleLayer = ParticleLayer::create(getGameNumber());
     if (!m_particleLayer || !initModel() || !initShowScroll()) return false;
     m_particleLayer->onParticleClicked = [this] { offerNextButton(); };
     addChild(m_particleLayer, kParticleZ);

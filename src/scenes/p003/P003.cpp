@@ -85,7 +85,7 @@ void P003::finishWings() {
     m_stickers.end();
     hideNextButton();
     handOver().siWingStarNum = stars().getLitStars();
-    finishAndGoTo(GameNumber::P003WingsShow, kCheerSeconds);
+    finishAndGoTo(GameNumber::P003WingsShow, kCheerSeconds, nullptr, "particles/complete.plist", layout());
 }
 
 }  // namespace glim

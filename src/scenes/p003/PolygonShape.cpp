@@ -17,15 +17,22 @@ struct CurrentShapes {
     Ref<PolygonShape> instance;
 };
 
+/// "{12.5, -3}"; anything that is not a pair in braces is the origin.
+Vec2 pointOf(std::string_view text) {
+    Vec2 point;
+    const bool isBraced = text.size() >= 2 && text.front() == '{' && text.back() == '}';
+    const std::string_view inside = isBraced ? text.substr(1, text.size() - 2) : std::string_view();
+    const bool isPair = std::ranges::count(inside, ',') == 1 && inside.find_first_of("{}") == std::string_view::npos;
+    if (isPair) QFUtils::parsePositionString(text, point.x, point.y);
+    return point;
+}
+
 std::vector<PolygonDef::MulPolygon> readPolygons(const Value& body) {
     std::vector<PolygonDef::MulPolygon> polygons;
     for (const Value& fixture : body["fixtures"].asVector()) {
         for (const Value& points : fixture["polygons"].asVector()) {
             PolygonDef::MulPolygon& polygon = polygons.emplace_back();
-            for (const Value& text : points.asVector()) {
-                Vec2& point = polygon.emplace_back();
-                QFUtils::parsePositionString(text.asString(), point.x, point.y);
-            }
+            for (const Value& text : points.asVector()) polygon.push_back(pointOf(text.asString()));
         }
     }
     return polygons;

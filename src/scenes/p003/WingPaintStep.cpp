@@ -83,6 +83,8 @@ void WingPaintStep::initDrawPattern() {
     const int style = m_wings.getStyle();
     playSound(kSlideSound);
     begin(fmt::format("p003_pattern_{}", style), fmt::format("pattern/{:03}", style), kRubberTip);
+    // A touch on a pattern stops the hint at once; a star stops it only when it is tapped or pulled out.
+    if (m_menu) m_menu->onItemTouchBegan = [this](MenuItem*, QFTouchEvent*) { m_wings.stopHint(); };
 }
 
 void WingPaintStep::initDrawStar() {
@@ -96,7 +98,6 @@ void WingPaintStep::begin(const std::string& category, std::string pictureFolder
     m_pictureFolder = std::move(pictureFolder);
     m_eraserTip = eraserTip;
 
-    m_menu->onItemTouchBegan = [this](MenuItem*, QFTouchEvent*) { m_wings.stopHint(); };
     m_menu->onItemClicked = [this](MenuItem* item, QFTouchEvent*) {
         if (isHandFree()) layOutPen(*item);
         showToolHint();

@@ -43,7 +43,7 @@ bool P005_002::init() {
     const PartyGuests guests = std::exchange(service<PartyGuests>(), {});
     if (!SceneOf::init() || !initCrowdDialog() || !initMenu()) return false;
     m_starBar = StarBar::create(this, 1);
-    m_particleLayer = ParticleLayer::create();
+    m_particleLayer = ParticleLayer::create(getGameNumber());
     if (!m_starBar || !m_particleLayer) return false;
 
     hideInPhotos(m_starBar);

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "scenes/p003/PlaneGeometry.h"
 #include "scenes/p003/PolygonShape.h"
+#include "support/EngineTest.h"
 #include "support/Harness.h"
 
 namespace glim {
@@ -50,7 +51,8 @@ protected:
         const ValueMap bodies{{"bar", bodyOf({"{0,-5}", "{50,-5}", "{50,5}", "{0,5}"})},
                               {"comb", bodyOf({"{0,0}", "{1,0}", "{2,0}", "{3,0}", "{4,0}", "{5,0}", "{6,0}", "{40,0}",
                                                "{40,40}", "{0,40}"})},
-                              {"empty", ValueMap()}};
+                              {"empty", ValueMap()},
+                              {"written", bodyOf({"{12.5, -3}", "10,20", "{10,20", "{1,2,3}", "{7}", "{{1,2}}", ""})}};
         const std::string file = harness.dataFolder() + "shapes.plist";
         savePlist({{"bodies", bodies}}, file);
         director().runScene(stage);
@@ -91,6 +93,11 @@ TEST_F(Shapes, ABodyFollowsItsNodeAndComesBackFromAScaleOfNothing) {
 
 TEST_F(Shapes, APolygonKeepsAllOfMoreThanEightPoints) {
     EXPECT_TRUE(shapes->isPointInPolygon({5, 35}, addNode("comb", {0, 0})));
+}
+
+TEST_F(Shapes, OnlyAPairInBracesIsAPointAndAnythingElseIsTheOrigin) {
+    const std::vector<Vec2> expected{{12.5f, -3}, {}, {}, {}, {}, {}, {}};
+    EXPECT_EQ(shapes->getPolygon("written")->getPristine().at(0), expected);
 }
 
 TEST_F(Shapes, ATakenBodyIsCopiedAndANodeKeepsItsFirst) {
