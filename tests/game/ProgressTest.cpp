@@ -1,4 +1,9 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "bridge/Capture.h"
 #include "engine/core/Events.h"
@@ -98,6 +103,39 @@ struct PhotoStore : EngineTest {
         }
     }
 
+    /// The files of the writable folder, as a kill would leave them.
+    using Disk = std::map<std::string, std::string>;
+
+    static Disk disk() {
+        Disk files;
+        const std::string& folder = service<FileSystem>().getWritablePath();
+        for (const std::string& name : FileSystem::listFiles(folder).value_or(std::vector<std::string>{})) {
+            files[name] = service<FileSystem>().read(folder + name).value_or("");
+        }
+        return files;
+    }
+
+    static void putBack(const Disk& files) {
+        const std::string& folder = service<FileSystem>().getWritablePath();
+        for (const std::string& name : FileSystem::listFiles(folder).value_or(std::vector<std::string>{})) {
+            std::filesystem::remove(folder + name);
+        }
+        for (const auto& [name, bytes] : files) std::ofstream(folder + name, std::ios::binary) << bytes;
+    }
+
+    /// Each listed photo's picture and icon are of one photo.
+    static void expectPairs(const std::string& when) {
+        for (const bool album : {false, true}) {
+            for (const std::string& name : getPhotos(album)) {
+                if (name == kEmptyAlbumSlot) continue;
+                const auto picture = Image::load(getPhotoPath(name));
+                const auto icon = Image::load(getPhotoIconPath(name));
+                ASSERT_TRUE(picture && icon) << name << " " << when;
+                EXPECT_TRUE(looksLike(picture->at(80, 45), icon->at(4, 4), 12)) << name << " " << when;
+            }
+        }
+    }
+
     std::uint8_t shade = 0;
 };
 
@@ -124,6 +162,36 @@ TEST_F(PhotoStore, LosesNothingWhicheverWriteFails) {
     for (int i = 0; i < 6; ++i) expectAllOrNothing([this] { return takePhoto(); });
     expectAllOrNothing([] { return setAlterAsAlbum("alter_2.jpg", 1); });
     expectAllOrNothing([] { return setAlterAsAlbum("alter_3.jpg", 1); });
+}
+
+TEST_F(PhotoStore, AKillAtAnyMomentLeavesEachPhotoWithItsOwnIcon) {
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(takePhoto());
+    // Each replaces the files of a listed photo: the sixth photo, and two moves into the same frame.
+    const std::vector<std::function<bool()>> changes{[this] { return takePhoto(); },
+                                                     [] { return setAlterAsAlbum("alter_2.jpg", 1); },
+                                                     [] { return setAlterAsAlbum("alter_3.jpg", 1); }};
+    for (const auto& change : changes) {
+        // Every write fails in turn, and the game is killed before each step of the change and of its undoing.
+        for (int failing = 0;; ++failing) {
+            std::vector<Disk> killed;
+            int writes = 0;
+            service<FileSystem>().setWriteGate([&](const std::string&) {
+                killed.push_back(disk());
+                return writes++ != failing;
+            });
+            const bool changed = change();
+            service<FileSystem>().setWriteGate({});
+            const Disk after = disk();
+            for (std::size_t kill = 0; kill < killed.size(); ++kill) {
+                putBack(killed[kill]);
+                restart();
+                expectPairs(fmt::format("after a kill before write {} with write {} failing", kill, failing));
+            }
+            putBack(after);
+            restart();
+            if (changed) break;
+        }
+    }
 }
 
 TEST_F(PhotoStore, TakesNoStoredNameForAPath) {

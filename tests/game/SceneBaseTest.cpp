@@ -173,6 +173,39 @@ TEST(SceneBaseAlone, AFailedSaveAnnouncesNothingAndSharingAttachesTheCapture) {
     EXPECT_THAT(mail.text, EndsWith("|" + child.temporaryFolder() + "screenshot.jpg"));
 }
 
+/// The lines that tell of a request that was not sent, for want of its picture.
+std::vector<std::string> unsentRequests(const Recorder& recorder) {
+    std::vector<std::string> lines = recorder.logLines();
+    std::erase_if(lines,
+                  [](const std::string& line) { return !line.ends_with("could not be written; nothing is sent"); });
+    return lines;
+}
+
+/// Refuses every write into the temporary folder.
+void fillTheTemporaryFolder(const Child& child) {
+    service<FileSystem>().setWriteGate(
+        [folder = child.temporaryFolder()](const std::string& path) { return !path.starts_with(folder); });
+}
+
+TEST(SceneBaseAlone, APictureThatCannotBeWrittenIsNeitherSharedNorMailed) {
+    Child child;
+    startPlaying(child);
+    child.tap("button/camera.png");
+    child.awaitTouchable("togame");
+    child.recorder().take();
+
+    fillTheTemporaryFolder(child);
+    child.tap("share");
+    child.tap("email");
+    child.tap("show");
+    QFUtils::receiveAnswer(115, "Y", AnswerType::kOrdinary);
+    child.step(2);
+    EXPECT_FALSE(child.recorder().sentAction(JavaAction::kSharePhoto));
+    EXPECT_FALSE(child.recorder().sentAction(JavaAction::kSendEmail));
+    EXPECT_THAT(unsentRequests(child.recorder()), SizeIs(3));
+    EXPECT_THAT(child.recorder().sounds(), SizeIs(3)) << "the buttons' own sounds only";
+}
+
 TEST(SceneBaseAlone, WithoutACaptureNoPhotoIsListed) {
     Child child;
     startPlaying(child);

@@ -72,6 +72,23 @@ TEST(AlbumAlone, APhotoThatMissesOrCannotBeMovedGoesBackAndAFullFrameIsOverwritt
     EXPECT_THAT(DataManager::getPhotos(false), testing::IsEmpty());
 }
 
+TEST(AlbumAlone, APhotoThatCannotBeCopiedForSharingIsNeitherSharedNorMailed) {
+    Child child;
+    openWithPhotos(child, 1);
+    hangPhoto(child, 1, 5);
+    service<FileSystem>().setWriteGate(
+        [folder = child.temporaryFolder()](const std::string& path) { return !path.starts_with(folder); });
+    child.tap("album_5_icon.png");
+    child.recorder().take();
+    child.tap("savealbum/share.png");
+    child.tap("savealbum/show.png");
+    QFUtils::receiveAnswer(115, "Y", AnswerType::kOrdinary);
+    child.step(2);
+    EXPECT_FALSE(child.recorder().sentAction(JavaAction::kSharePhoto));
+    EXPECT_FALSE(child.recorder().sentAction(JavaAction::kSendEmail));
+    EXPECT_THAT(child.recorder().logLines(), testing::Contains(testing::HasSubstr("nothing is sent")).Times(2));
+}
+
 /// Every listed photo has both its files, and none is lost or listed twice.
 void expectPhotosWhole(int count) {
     int listed = 0;

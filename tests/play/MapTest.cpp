@@ -78,6 +78,7 @@ TEST_P(Map, TheMenuTakesASnapshotAndOpensTheInfoDialog) {
     child.wait(1);
     child.look("snapshot");
     EXPECT_FALSE(Child::sees("star_lbl") || Child::sees("forParents.png"));
+    EXPECT_TRUE(Child::sees("privacypolicy.png") && Child::sees("uiButton_age008.png")) << "they stay in the picture";
     child.tap("snapshot/close.png");
     child.await("the controls", [] { return Child::sees("star_lbl") && Child::sees("forParents.png"); });
 

@@ -16,6 +16,8 @@
 
 #include "bridge/Capture.h"
 #include "engine/core/Random.h"
+#include "engine/io/FileSystem.h"
+#include "engine/scene/ColorLayer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/RenderTexture.h"
 #include "game/model/Model.h"
@@ -53,7 +55,31 @@ struct Ledger {
     std::atomic<bool> isSaving;
     /// Listed photos whose two files were read back at a launch.
     std::atomic<int> photosChecked;
+    /// When above 0, the game kills itself when it is about to give that many more photos their names.
+    std::atomic<int> renamesBeforeKill;
+    std::atomic<int> killsBetweenRenames;
 };
+
+/// Every photo has a colour of its own, and so has its icon.
+Color4 colourOfPhoto(int number) {
+    return {static_cast<std::uint8_t>(number * 67), static_cast<std::uint8_t>(number * 131),
+            static_cast<std::uint8_t>(number * 29 + 80), 255};
+}
+
+Color4 middleOf(const Image& picture) {
+    return picture.at(picture.getWidth() / 2, picture.getHeight() / 2);
+}
+
+bool isAlike(Color4 a, Color4 b) {
+    constexpr int kJpegError = 16;
+    return std::abs(a.r - b.r) <= kJpegError && std::abs(a.g - b.g) <= kJpegError && std::abs(a.b - b.b) <= kJpegError;
+}
+
+/// A photo's picture takes its name after its icon has taken its own.
+bool isPhotoPicture(const std::string& path) {
+    const std::string name = path.substr(path.rfind('/') + 1);
+    return (name.starts_with("alter_") || name.starts_with("album_")) && name.ends_with(".jpg");
+}
 
 class PowerCut : public testing::Test {
 protected:
@@ -90,8 +116,12 @@ protected:
         for (const bool album : {false, true}) {
             for (const std::string& name : DataManager::getPhotos(album)) {
                 if (name == DataManager::kEmptyAlbumSlot) continue;
-                EXPECT_TRUE(Image::load(DataManager::getPhotoPath(name))) << name;
-                EXPECT_TRUE(Image::load(DataManager::getPhotoIconPath(name))) << name;
+                const auto picture = Image::load(DataManager::getPhotoPath(name));
+                const auto icon = Image::load(DataManager::getPhotoIconPath(name));
+                EXPECT_TRUE(picture && icon) << name;
+                if (picture && icon) {
+                    EXPECT_TRUE(isAlike(middleOf(*picture), middleOf(*icon))) << name << " is mixed";
+                }
                 ++m_ledger->photosChecked;
             }
         }
@@ -109,13 +139,24 @@ protected:
         ledger.crown.from = ledger.crown.to.load();
 
         player.away(3);
-        Texture* capture = QFUtils::captureScreen(&heroine, true);
+        Texture* capture = QFUtils::captureScreen(ColorLayer::create(colourOfPhoto(stars)), true);
         if (DataManager::savePhotoToAlter(createThumbnail(*capture, {32, 24}))) ++ledger.photos;
         const auto recent = DataManager::getPhotos(false);
         if (std::ssize(recent) == DataManager::kPhotoSlots && stars % 2 == 0) {
             DataManager::setAlterAsAlbum(recent[1], stars % DataManager::kPhotoSlots + 1);
         }
         drainReleasePool();
+    }
+
+    /// Lets the game die when it is halfway through giving a photo its names.
+    void dieBetweenRenames() {
+        service<FileSystem>().setWriteGate([this](const std::string& path) {
+            if (isPhotoPicture(path) && --m_ledger->renamesBeforeKill == 0) {
+                ++m_ledger->killsBetweenRenames;
+                raise(SIGKILL);
+            }
+            return true;
+        });
     }
 
     /// Saves, then tries to save again under `hardship`: what was saved before must all be there, and the map must
@@ -142,9 +183,19 @@ protected:
 TEST_F(PowerCut, AKillInTheMiddleOfSavingLeavesTheOldStateOrTheNew) {
     Random random;
     for (int kills = effortFrom("GLIMMERDALE_KILLS", 12); kills > 0; --kills) {
+        // Every other launch dies between a photo's two renames, the others at a moment of chance.
+        const bool betweenRenames = kills % 2 == 0;
+        m_ledger->renamesBeforeKill = betweenRenames ? random.between(1, 6) : 0;
         const pid_t process = launch([this](Player& player, Model& heroine) {
+            if (m_ledger->renamesBeforeKill > 0) dieBetweenRenames();
             for (;; m_ledger->isSaving = true) saveEverything(player, heroine, *m_ledger);
         });
+        if (betweenRenames) {
+            int status = 0;
+            waitpid(process, &status, 0);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the game found its saves damaged";
+            continue;
+        }
         while (!m_ledger->isSaving) {
             ASSERT_EQ(waitpid(process, nullptr, WNOHANG), 0) << "the game found its saves damaged";
             usleep(500);
@@ -155,10 +206,12 @@ TEST_F(PowerCut, AKillInTheMiddleOfSavingLeavesTheOldStateOrTheNew) {
     }
     EXPECT_TRUE(succeeds(launch([](Player& player, Model&) { EXPECT_TRUE(player.goTo(GameNumber::P011Album)); })));
     const Ledger& seen = *m_ledger;
-    std::printf("cut short: stars %d (old kept %d, new %d), crown %d (old %d, new %d); photos read back %d\n",
-                seen.stars.keptOld + seen.stars.keptNew, seen.stars.keptOld.load(), seen.stars.keptNew.load(),
-                seen.crown.keptOld + seen.crown.keptNew, seen.crown.keptOld.load(), seen.crown.keptNew.load(),
-                seen.photosChecked.load());
+    std::printf(
+        "cut short: stars %d (old kept %d, new %d), crown %d (old %d, new %d); kills between a photo's renames "
+        "%d; photos read back %d\n",
+        seen.stars.keptOld + seen.stars.keptNew, seen.stars.keptOld.load(), seen.stars.keptNew.load(),
+        seen.crown.keptOld + seen.crown.keptNew, seen.crown.keptOld.load(), seen.crown.keptNew.load(),
+        seen.killsBetweenRenames.load(), seen.photosChecked.load());
 }
 
 TEST_F(PowerCut, AFullDiskCostsNothingThatWasSaved) {

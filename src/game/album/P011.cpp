@@ -129,7 +129,7 @@ void P011::initShareDialog() {
     });
     sprite("share_" + shape)->setOnClick([this](Node*, QFTouchEvent*) {
         playSound("Common:button");
-        Sharing::shareOnline(m_sharedFile);
+        if (Sharing::hasAttachment(m_sharedFile, "initShareDialog")) Sharing::shareOnline(m_sharedFile);
     });
     sprite("show_" + shape)->setOnClick([self = Weak(this)](Node*, QFTouchEvent*) {
         playSound("Common:button");
@@ -231,7 +231,9 @@ void P011::showFrameDialog(int slot) {
 }
 
 void P011::contestAlterClicked(int code, const std::string& answer) {
-    if (Sharing::isYesToContest(code, answer)) Sharing::enterContest(m_sharedFile);
+    if (Sharing::isYesToContest(code, answer) && Sharing::hasAttachment(m_sharedFile, "contestAlterClicked")) {
+        Sharing::enterContest(m_sharedFile);
+    }
 }
 
 }  // namespace glim

@@ -73,15 +73,14 @@ void P012::initCorners() {
         ageBadge->setScale(kBadgeScale);
         ageBadge->setPosition(badgePosition);
         addChild(ageBadge, kAgeBadgeZ);
-        hideInPhotos(ageBadge);
     }
     MakerServices::addChannelButton(*this, badgePosition, kBadgeScale);
     HVUtils::setIsShowLayerJsonNodes(layout(), false, {"rategift"});
 
     m_popupMenu->saveCurrentProperties();
     m_popupMenu->setPosition(m_popupMenu->getSavedPosition() + kMenuParkingOffset);
+    // The privacy button and the age badge stay in the picture.
     hideInPhotos(m_starBar);
-    hideInPhotos(m_privacyButton);
     if (!MakerServices::hidesParentsPage()) hideInPhotos(m_forParentsButton);
 }
 

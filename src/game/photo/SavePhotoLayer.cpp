@@ -92,7 +92,8 @@ void SavePhotoLayer::initButtonsClickEvent() {
     });
     onClick("share", [] {
         playSound("Common:button");
-        Sharing::shareOnline(Sharing::saveCaptureForSharing());
+        const std::string path = Sharing::saveCaptureForSharing();
+        if (Sharing::hasAttachment(path, "initButtonsClickEvent")) Sharing::shareOnline(path);
     });
     onClick("show", [] {
         playSound("Common:button");
@@ -100,14 +101,17 @@ void SavePhotoLayer::initButtonsClickEvent() {
     });
     onClick("email", [] {
         playSound("Common:button");
-        Sharing::sendByEmail(Sharing::saveCaptureForSharing());
+        const std::string path = Sharing::saveCaptureForSharing();
+        if (Sharing::hasAttachment(path, "initButtonsClickEvent")) Sharing::sendByEmail(path);
     });
     onClick("toipad", [this] { saveToDeviceAlbum(); });
     onClick("togame", [this] { saveToGameAlbum(); });
 }
 
 void SavePhotoLayer::contestAlterClicked(int code, const std::string& answer) {
-    if (Sharing::isYesToContest(code, answer)) Sharing::enterContest(Sharing::saveCaptureForSharing());
+    if (!Sharing::isYesToContest(code, answer)) return;
+    const std::string path = Sharing::saveCaptureForSharing();
+    if (Sharing::hasAttachment(path, "contestAlterClicked")) Sharing::enterContest(path);
 }
 
 void SavePhotoLayer::initIconRender(Texture& capture) {

@@ -1,5 +1,7 @@
 #include "game/photo/Sharing.h"
 
+#include <fmt/core.h>
+
 #include "bridge/Capture.h"
 #include "bridge/Dialogs.h"
 #include "bridge/JavaProtocol.h"
@@ -8,6 +10,7 @@
 #include "bridge/Time.h"
 #include "config/CommonTemplate.h"
 #include "config/TextConfig.h"
+#include "engine/core/Log.h"
 
 namespace glim::Sharing {
 namespace {
@@ -23,6 +26,11 @@ std::string textOf(std::string_view key) {
 
 std::string saveCaptureForSharing() {
     return QFUtils::saveLastScreenShot(true, false);
+}
+
+bool hasAttachment(const std::string& path, std::string_view caller) {
+    if (path.empty()) logLine("QFUtils", fmt::format("{}: the picture could not be written; nothing is sent", caller));
+    return !path.empty();
 }
 
 void shareOnline(const std::string& path) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 namespace glim {
 
@@ -13,6 +14,10 @@ inline constexpr int kContestQuestion = 115;
 
 /// Writes the last screen capture into the temporary folder and gives its path, or the empty text.
 std::string saveCaptureForSharing();
+
+/// Whether `path` names a picture for a request to carry. When it is empty, the request is not to be sent, and one log
+/// line from `caller` says so.
+bool hasAttachment(const std::string& path, std::string_view caller);
 
 void shareOnline(const std::string& path);
 void sendByEmail(const std::string& path);

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "bridge/Capture.h"
 #include "bridge/Strings.h"
 #include "bridge/Time.h"
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/graphics/TextureCache.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/Plist.h"
 #include "engine/io/Settings.h"
 #include "engine/scene/RenderTexture.h"
 #include "game/progress/DataManager.h"
@@ -60,6 +64,53 @@ bool saveLists(const Names& recent, const Names& album) {
     });
 }
 
+/// A change of photos is decided when this note is whole: it names the photo, the bytes of its two new files (as
+/// their hashes), and the lists to store afterwards. Whoever finds the note finishes the change, or undoes it when it
+/// was being undone, so that a kill never leaves a photo with the picture of one and the icon of another.
+constexpr const char* kPendingNote = "staged.plist";
+
+std::string pendingNotePath() {
+    return files().getWritablePath() + kPendingNote;
+}
+
+/// Tells files apart, not safe against forgery; the same in every build.
+std::string hashOf(const std::optional<std::string>& bytes) {
+    if (!bytes) return "";
+    std::uint64_t hash = 14695981039346656037ULL;
+    for (const char byte : *bytes) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+    return fmt::format("{:016x}", hash);
+}
+
+std::string joined(const Names& names) {
+    std::string text;
+    for (const std::string& name : names) text += (text.empty() ? "" : "#") + name;
+    return text;
+}
+
+/// A list of the note; names that are not a photo's are dropped or emptied, as `getPhotos` does.
+Names listOf(const ValueMap& note, const char* key) {
+    Names names = QFUtils::split(valueAt(note, key).asString(), "#");
+    if (names.size() == 1 && names.front().empty()) names.clear();
+    if (std::string_view(key) == kAlbum) {
+        std::ranges::replace_if(names, std::not_fn(isPhotoName), kEmptyAlbumSlot);
+    } else {
+        std::erase_if(names, std::not_fn(isPhotoName));
+    }
+    return names;
+}
+
+/// The renamed files go back to what they were. Their old bytes wait under the staged names first, where a launch after
+/// a kill tells them from the new ones by the note's hashes, and both are back before the note goes.
+void putBack(const std::array<std::string, 2>& staged, const std::array<std::string, 2>& to,
+             const std::array<std::optional<std::string>, 2>& oldBytes, std::size_t renamed) {
+    for (std::size_t i = 0; i < renamed; ++i) {
+        if (oldBytes[i]) files().write(staged[i], *oldBytes[i]);
+    }
+    for (std::size_t i = 0; i < renamed; ++i) {
+        if (oldBytes[i] && files().rename(staged[i], to[i])) service<TextureCache>().remove(to[i]);
+    }
+}
+
 /// Gives the staged photo its name, and only then stores the lists. After a failure it puts back what was there.
 bool commitStaged(const std::string& name, const Names& recent, const Names& album) {
     const Names oldRecent = getPhotos(false);
@@ -67,20 +118,69 @@ bool commitStaged(const std::string& name, const Names& recent, const Names& alb
     const auto from = filesOf(kStaged);
     const auto to = filesOf(name);
     const std::array oldBytes{files().read(to[0]), files().read(to[1])};
+    const std::array newBytes{files().read(from[0]), files().read(from[1])};
+    if (!newBytes[0] || !newBytes[1]) return false;
 
-    std::size_t replaced = 0;
-    for (; replaced < to.size() && files().rename(from[replaced], to[replaced]); ++replaced) {
-        service<TextureCache>().remove(to[replaced]);
+    const ValueMap note{{"name", name},
+                        {"icon", hashOf(newBytes[0])},
+                        {"picture", hashOf(newBytes[1])},
+                        {kRecent, joined(recent)},
+                        {kAlbum, joined(album)}};
+    if (!savePlist(note, pendingNotePath())) return false;
+
+    std::size_t renamed = 0;
+    for (; renamed < to.size() && files().rename(from[renamed], to[renamed]); ++renamed) {
+        service<TextureCache>().remove(to[renamed]);
     }
-    if (replaced == to.size()) {
-        if (saveLists(recent, album)) return true;
+    if (renamed == to.size()) {
+        if (saveLists(recent, album)) {
+            files().remove(pendingNotePath());
+            return true;
+        }
         saveLists(oldRecent, oldAlbum);
     }
-    for (std::size_t i = 0; i < replaced; ++i) {
-        if (const auto& bytes = oldBytes[i]) files().write(to[i], *bytes);
-    }
+    putBack(from, to, oldBytes, renamed);
+    files().remove(pendingNotePath());
     return false;
 }
+
+/// Finishes a change of photos that a kill cut short, or completes its undoing.
+void settlePendingChange() {
+    const auto text = files().read(pendingNotePath());
+    if (!text) return;
+    const std::optional<ValueMap> note = parsePlist(*text);
+    const std::string name = note ? valueAt(*note, "name").asString() : "";
+    if (isPhotoName(name)) {
+        const auto staged = filesOf(kStaged);
+        const auto to = filesOf(name);
+        const std::array hashes{valueAt(*note, "icon").asString(), valueAt(*note, "picture").asString()};
+        std::array<bool, 2> waits{};
+        std::array<bool, 2> isNew{};
+        for (std::size_t i = 0; i < to.size(); ++i) {
+            waits[i] = hashOf(files().read(staged[i])) == hashes[i];
+            isNew[i] = waits[i] || hashOf(files().read(to[i])) == hashes[i];
+        }
+        // With both new files at hand the change goes on; otherwise it was being undone, and the old bytes that
+        // wait under the staged names go back.
+        const bool goesOn = isNew[0] && isNew[1];
+        for (std::size_t i = 0; i < to.size(); ++i) {
+            if (files().exists(staged[i]) && waits[i] == goesOn && files().rename(staged[i], to[i])) {
+                service<TextureCache>().remove(to[i]);
+            }
+        }
+        if (goesOn) saveLists(listOf(*note, kRecent), listOf(*note, kAlbum));
+        logLine("DataManager", fmt::format("settlePendingChange: {} {}", name, goesOn ? "finished" : "undone"));
+    } else {
+        logLine("DataManager", "settlePendingChange: the note is damaged; the change is dropped");
+    }
+    deleteFilesOf(kStaged);
+    files().remove(pendingNotePath());
+}
+
+/// Whether this run has looked for a change that a kill cut short.
+struct PendingChangeCheck {
+    bool done = false;
+};
 
 /// The first name that is not in use, or else the oldest.
 std::string nameForNewPhoto(const Names& recent) {
@@ -94,6 +194,10 @@ std::string nameForNewPhoto(const Names& recent) {
 }  // namespace
 
 Names getPhotos(bool album) {
+    if (auto& check = service<PendingChangeCheck>(); !check.done) {
+        check.done = true;
+        settlePendingChange();
+    }
     Names names = album ? loadVectorValue(kAlbum, kEmptyAlbum) : loadVectorValue(kRecent);
     if (album) {
         std::ranges::replace_if(names, std::not_fn(isPhotoName), kEmptyAlbumSlot);
