@@ -2,11 +2,13 @@
 
 #include "bridge/JavaProtocol.h"
 #include "bridge/Product.h"
+#include "engine/io/FileSystem.h"
 #include "support/Child.h"
 
 namespace glim {
 namespace {
 
+using testing::Contains;
 using testing::HasSubstr;
 
 /// On the map, with the bonus and the witch behind her.
@@ -51,6 +53,16 @@ TEST(MakerServices, EachButtonForGrownUpsReachesTheJavaSide) {
     EXPECT_THAT(parent.sentBy("contactUs", JavaAction::kSendEmail), testing::EndsWith("V1.2"));
     EXPECT_THAT(parent.sentBy("rateUs", JavaAction::kPromptForRating),
                 HasSubstr("market://details?id=com.pomsa.glimmerdale"));
+}
+
+TEST(MakerServices, ASnapshotThatCannotBeWrittenIsNeitherSharedNorMailed) {
+    Parent parent({});
+    parent.pickFromMenu("button/camera.png");
+    service<FileSystem>().setWriteGate(
+        [folder = parent.temporaryFolder()](const std::string& path) { return !path.starts_with(folder); });
+    EXPECT_EQ(parent.sentBy("snapshot/facebook.png", JavaAction::kSharePhoto), "nothing");
+    EXPECT_EQ(parent.sentBy("snapshot/email.png", JavaAction::kSendEmail), "nothing");
+    EXPECT_THAT(parent.recorder().logLines(), Contains(HasSubstr("could not be written; nothing is sent")));
 }
 
 TEST(MakerServices, AStoreOrAChannelCanForbidSome) {

@@ -400,14 +400,18 @@ void PBase::initSnapshot() {
 
 void PBase::onSnapshotClick(Node* button, QFTouchEvent* /*event*/) {
     switch (button->getTag()) {
-        case kShareTag:
+        case kShareTag: {
             playSound("Common:button");
-            Sharing::shareOnline(Sharing::saveCaptureForSharing());
+            const std::string path = Sharing::saveCaptureForSharing();
+            if (Sharing::hasAttachment(path, "onSnapshotClick")) Sharing::shareOnline(path);
             break;
-        case kEmailTag:
+        }
+        case kEmailTag: {
             playSound("Common:button");
-            Sharing::sendByEmail(Sharing::saveCaptureForSharing());
+            const std::string path = Sharing::saveCaptureForSharing();
+            if (Sharing::hasAttachment(path, "onSnapshotClick")) Sharing::sendByEmail(path);
             break;
+        }
         case kDeviceAlbumTag:
             if (!Sharing::acceptDeviceAlbumTap()) break;
             playSound("Common:button");
@@ -422,7 +426,9 @@ void PBase::onSnapshotClick(Node* button, QFTouchEvent* /*event*/) {
 }
 
 void PBase::contestAlterClicked(int code, const std::string& answer) {
-    if (Sharing::isYesToContest(code, answer)) Sharing::enterContest(Sharing::saveCaptureForSharing());
+    if (!Sharing::isYesToContest(code, answer)) return;
+    const std::string path = Sharing::saveCaptureForSharing();
+    if (Sharing::hasAttachment(path, "contestAlterClicked")) Sharing::enterContest(path);
 }
 
 // The main map's controls
