@@ -207,6 +207,7 @@ void PotStep::pourIn(const Ingredient& ingredient, const Callback& next) {
     };
     pour(vessel, {.spot = m_pourPoint,
                   .approachSeconds = 0.2f,
+                  .startsOnTheWay = true,
                   .stages = {{"aniPull01", {}}, {"aniPull02", flow}, {"aniPull03", {}}},
                   .onDone = leave});
 }
