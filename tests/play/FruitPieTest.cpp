@@ -149,6 +149,15 @@ TEST(FruitPieJam, TheSugarTipsAsItSetsOffForThePot) {
     EXPECT_GT(sugar.getOpacity(), 0);
 }
 
+TEST(FruitPieJam, TheJuiceStaysOutWhileTheWandStirs) {
+    Child child;
+    playUpToTheWand(child);
+    dipWand(child);
+    child.wait(2);
+    ASSERT_TRUE(Common::sound().isPlaying("Common:025"));
+    EXPECT_FALSE(Child::node("fruit_particle").isShown());
+}
+
 TEST(FruitPieJam, LeavingWhileStirringEndsTheSound) {
     Child child;
     playUpToTheWand(child);

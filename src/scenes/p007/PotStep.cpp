@@ -221,9 +221,7 @@ void PotStep::offerWand() {
         hint->setVisible(false);
     };
     m_stirring.prepare(m_scene.skeleton("mix_skeleton"),
-                       {.onFirstStir = hideHint,
-                        .onStir = [this] { rekindle(m_scene.particles("fruit_particle")); },
-                        .onDone = [this] { onMixFinished(); }});
+                       {.onFirstStir = hideHint, .onDone = [this] { onMixFinished(); }});
 
     QFSprite* wand = m_scene.sprite("wand");
     Tool::attach(wand, {.idle = ToolRules::Idle::Hover,
