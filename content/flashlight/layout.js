@@ -1,6 +1,7 @@
 // The flashlight search: the lit wood, the dark that lies over it, and the ways through it.
-import { actor, backdrop, bezierPaths, layer, layout, picture, SCREEN, sprite } from "#pack";
-import { circle, ellipse, flipY, glow, GOLD, linear, masked, path, polygon, radial, shine, soft, times } from "#kit";
+import { actor, backdrop, bezierPaths, define, layer, layout, picture, SCREEN, sprite } from "#pack";
+import { circle, ellipse, flipY, glow, GOLD, group, linear, masked, path, polygon, radial, rect } from "#kit";
+import { shine, soft, times } from "#kit";
 import { ANIMALS, ICON } from "./animals.js";
 import { hamster, TORCH_TIP } from "./hamster.js";
 import { bough, moonflowers, PERCH, thickets, woodAtSunrise, woodByNight } from "./wood.js";
@@ -51,6 +52,14 @@ const lamp = sprite("lamp", art("lamp", [glow(...torch, 70, WARM, 0.5), glow(...
   pivot: [torch[0], torch[1] - 25],
 });
 const torchlitBough = masked(ellipse(PERCH[0] - 50, PERCH[1], 190, 150, soft("#fff", 1)), bough);
+
+// The dark
+
+/** Every colour turned to black, so that in a mask a drawing leaves a hole of its own shape. */
+const SILHOUETTE = define(`<filter color-interpolation-filters="sRGB">
+  <feColorMatrix values="0 0 0 0 0  0 0 0 0 0  0 0 0 0 0  0 0 0 1 0"/></filter>`);
+/** The black mask lies over the moonflowers in the dark, and leaves them out, so that they glow through it. */
+const blackMask = masked([rect(...SCREEN.box, "#fff"), group(moonflowers, { filter: SILHOUETTE })], woodByNight);
 
 // The animals
 
@@ -147,10 +156,9 @@ export default [
     layer("ani7layer", { at: spiderCorner, size: SPIDER_BODY }),
     Object.entries(thickets).map(([side, drawing]) => sprite(`thicket_${side}`, art(`${side}Thicket`, drawing))),
     sprite("flowerbg", art("moonflowers", moonflowers)),
+    layer("maskbg", { size: LAYOUT }),
     // A little of the lit wood shows through, so that a sharp eye can see something stir in the dark.
-    layer("maskbg", { size: LAYOUT }, [
-      sprite("blackmask", backdrop(inFolder("night.jpg"), woodByNight), { alpha: 0.87 }),
-    ]),
+    sprite("blackmask", backdrop(inFolder("night.png"), blackMask), { alpha: 0.87 }),
     layer("touchlayer", { at: [SCREEN.left, 0], size: SCREEN.box.slice(2) }),
     ANIMALS.map(arrowOver),
     layer(

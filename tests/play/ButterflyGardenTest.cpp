@@ -106,6 +106,29 @@ TEST(ButterflyGardenRules, TwoSeedsInTheAirAtOnceWinOneStar) {
     EXPECT_TRUE(Child::sees("fairyDust"));
 }
 
+TEST(ButterflyGardenRules, OnlyTheShovelIsHeldInFrontAndAMissPutsItBackAtOnce) {
+    Child child;
+    child.enter(GameNumber::P010Butterfly);
+    child.skipTalk();
+    Node& shovel = child.awaitTouchable("shovel");
+    const int ownZ = shovel.getLocalZOrder();
+    EXPECT_LT(ownZ, 999);
+    child.down(Child::middleOf(shovel));
+    EXPECT_EQ(shovel.getLocalZOrder(), 999);
+    // Let go where it was taken, far from every plot: it starts for home, and is back in its place before it is there.
+    child.up();
+    EXPECT_EQ(shovel.getLocalZOrder(), ownZ);
+
+    digHoles(child);
+    plantSeeds(child);
+    Node& fairyDust = child.awaitTouchable("fairyDust");
+    const int dustZ = fairyDust.getLocalZOrder();
+    child.down(Child::middleOf(fairyDust));
+    EXPECT_EQ(fairyDust.getLocalZOrder(), dustZ);
+    EXPECT_LT(dustZ, 999);
+    child.up();
+}
+
 TEST(ButterflyGardenRules, NoMushroomIsChosenBeforeAllHaveGrown) {
     Child child;
     digTheGarden(child);

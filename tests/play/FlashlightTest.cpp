@@ -10,6 +10,7 @@
 #include "game/stars/StarProgressBar.h"
 #include "play/routines/Flashlight.h"
 #include "play/routines/Map.h"
+#include "scenes/p009/Darkness.h"
 #include "scenes/p009/P009.h"
 
 namespace glim {
@@ -43,6 +44,19 @@ int hintsDuring(Child& child, double seconds) {
     return static_cast<int>(std::ranges::count_if(child.recorder().sounds(), [](const std::string& file) {
         return file.ends_with("Yonna_046.mp3") || file.ends_with("Yonna_047.mp3");
     }));
+}
+
+/// What the dark is drawn from, bottom first.
+std::vector<std::string> sheetsOfTheDark() {
+    std::vector<std::string> sheets;
+    for (const Node* node : Player::nodes([](Node& node) { return dynamic_cast<Darkness*>(node.getParent()); })) {
+        const std::string image = Player::imageOf(*node);
+        const bool isHamster = dynamic_cast<const QFSkeletonAnimation*>(node) != nullptr;
+        sheets.push_back(!node->getName().empty() ? node->getName()
+                         : isHamster              ? "dark hamster"
+                                                  : image.substr(image.rfind('/') + 1));
+    }
+    return sheets;
 }
 
 using FlashlightSearch = PlayTest;
@@ -80,6 +94,17 @@ TEST_P(FlashlightSearch, IsBrightInsideTheSpotAndDarkOutside) {
 
     catchAnimal(child);
     EXPECT_TRUE(Child::node(kSpot).getWorldBoundingBox().isEmpty());
+}
+
+TEST_P(FlashlightSearch, DrawsTheDarkInOrderAndTheMoonflowersGlowThroughIt) {
+    child.enter(GameNumber::P009HamsterSpy);
+    child.skipTalk();
+    EXPECT_THAT(sheetsOfTheDark(), ElementsAre("maskbg", "flowerbg", "blackmask", "branch", "dark hamster",
+                                               "light001.png", "lamp", "light002.png"));
+    // Before the light is on, the heads of the three moonflowers shine as brightly as the lit wood under the spot.
+    for (const Vec2 head : {Vec2(1045, 56), Vec2(1087, 33), Vec2(1133, 50)}) {
+        EXPECT_GT(brightness(child.pixel(inWood(head))), 150) << head.x;
+    }
 }
 
 PLAY_AT_EVERY_SIZE(FlashlightSearch);

@@ -185,6 +185,20 @@ TEST(FlowerCooking, PoursByTrueDistanceAndBeforeTheFingerLifts) {
     EXPECT_LT(Child::node("sugar").getPosition().distance(Child::node("sugarAnimationPos").getPosition()), 1);
 }
 
+TEST(FlowerCooking, TheSugarAndTheJarAreBackHomeAsSoonAsTheyAreTaken) {
+    Child child;
+    child.enter(GameNumber::P008HitFlower03);
+    for (const char* vessel : {"sugar", "jar"}) {
+        Node& tool = child.awaitTouchable(vessel);
+        const Vec2 home = QFBase::convertToQFBase(&tool)->getSavedPosition();
+        child.await("its hover to take it off its home", [&] { return tool.getPosition().distance(home) > 5; });
+        child.down(Child::middleOf(tool));
+        EXPECT_LT(tool.getPosition().distance(home), 0.01) << vessel;
+        child.up();
+        child.put(vessel, Child::node("pot").getWorldPosition());
+    }
+}
+
 TEST(FlowerCooking, StirsOnlyWhileTheWandIsHeldAndGoesOnWhereItStopped) {
     Child child;
     playUpToTheWand(child);

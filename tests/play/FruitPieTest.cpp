@@ -5,6 +5,7 @@
 #include "engine/graphics/Image.h"
 #include "engine/io/FileSystem.h"
 #include "engine/scene/Director.h"
+#include "framework/QFSkeletonAnimation.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/HandOver.h"
 #include "game/stars/StarProgressBar.h"
@@ -125,6 +126,36 @@ TEST(FruitPieJam, CooksOnlyWhileTheWandIsHeld) {
     child.wait(2.5);
     EXPECT_FALSE(Common::sound().isPlaying("Common:025"));
     child.awaitScene(GameNumber::P007FruitPie02);
+}
+
+TEST(FruitPieJam, TheSugarTipsAsItSetsOffForThePot) {
+    Child child;
+    child.enter(GameNumber::P007FruitPie);
+    peelBanana(child);
+    cutPlums(child);
+    flickFruit(child);
+    const auto& vessel = Child::nodeAs<QFSkeletonAnimation>("sugar_skeleton");
+    const Node& sugar = Child::node("sugar");
+    const float tipping = vessel.getAnimationDuration("aniPull01");
+    ASSERT_GT(tipping, 0.3f);
+
+    child.awaitTouchable("sugar_skeleton");
+    child.drag("sugar_skeleton", Child::node("pot_b").getWorldPosition());
+    EXPECT_EQ(vessel.getAnimationName(), "aniPull01");
+    child.wait(tipping - 0.1);
+    EXPECT_EQ(sugar.getOpacity(), 0);
+    // The move to the pour point takes 0.2 s, and the sugar begins to run no later for it.
+    child.wait(0.15);
+    EXPECT_GT(sugar.getOpacity(), 0);
+}
+
+TEST(FruitPieJam, TheJuiceStaysOutWhileTheWandStirs) {
+    Child child;
+    playUpToTheWand(child);
+    dipWand(child);
+    child.wait(2);
+    ASSERT_TRUE(Common::sound().isPlaying("Common:025"));
+    EXPECT_FALSE(Child::node("fruit_particle").isShown());
 }
 
 TEST(FruitPieJam, LeavingWhileStirringEndsTheSound) {

@@ -6,7 +6,9 @@
 namespace glim {
 
 void pour(QFSkeletonAnimation* vessel, PourRules rules) {
-    std::vector<Action*> steps{moveTo(rules.approachSeconds, rules.spot)};
+    Action* approach = moveTo(rules.approachSeconds, rules.spot);
+    std::vector<Action*> steps;
+    if (!rules.startsOnTheWay) steps.push_back(approach);
     for (const PourStage& stage : rules.stages) {
         const float seconds = vessel->getAnimationDuration(stage.animation);
         steps.push_back(call([vessel, stage, seconds] {
@@ -16,7 +18,7 @@ void pour(QFSkeletonAnimation* vessel, PourRules rules) {
         steps.push_back(delay(seconds));
     }
     steps.push_back(call(std::move(rules.onDone)));
-    vessel->runAction(sequence(steps));
+    vessel->runAction(rules.startsOnTheWay ? spawn(approach, sequence(steps)) : sequence(steps));
 }
 
 void putAway(Node* tool) {

@@ -21,6 +21,8 @@ struct PourRules {
     /// Where the vessel pours, in its parent's space.
     Vec2 spot;
     float approachSeconds = 0.3f;
+    /// The first stage begins as the vessel sets off for its spot, rather than when it gets there.
+    bool startsOnTheWay = false;
     std::vector<PourStage> stages;
     Callback onDone;
 };

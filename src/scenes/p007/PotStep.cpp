@@ -207,6 +207,7 @@ void PotStep::pourIn(const Ingredient& ingredient, const Callback& next) {
     };
     pour(vessel, {.spot = m_pourPoint,
                   .approachSeconds = 0.2f,
+                  .startsOnTheWay = true,
                   .stages = {{"aniPull01", {}}, {"aniPull02", flow}, {"aniPull03", {}}},
                   .onDone = leave});
 }
@@ -220,9 +221,7 @@ void PotStep::offerWand() {
         hint->setVisible(false);
     };
     m_stirring.prepare(m_scene.skeleton("mix_skeleton"),
-                       {.onFirstStir = hideHint,
-                        .onStir = [this] { rekindle(m_scene.particles("fruit_particle")); },
-                        .onDone = [this] { onMixFinished(); }});
+                       {.onFirstStir = hideHint, .onDone = [this] { onMixFinished(); }});
 
     QFSprite* wand = m_scene.sprite("wand");
     Tool::attach(wand, {.idle = ToolRules::Idle::Hover,

@@ -133,8 +133,10 @@ void P008HitFlower003::changeFlowerScene() {
 // Pouring
 
 void P008HitFlower003::offer(QFSkeletonAnimation* vessel, Callback onDrop) {
-    const auto take = [this] {
+    const auto take = [this, vessel] {
         stopHint();
+        // Straight back from wherever its hover had taken it.
+        HVTipHelper::stopPropertyTip(vessel, false);
         playSound(kGripSound);
     };
     bringIn(vessel, {.idle = ToolRules::Idle::Hover,

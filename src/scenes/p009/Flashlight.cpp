@@ -29,17 +29,22 @@ bool Flashlight::init(Listener listener) {
     m_beam = QFSprite::create("game/03_minigame/p009/light001.png");
     if (!m_spot || !m_beam || !initHamsters()) return false;
 
+    // The sheet is drawn from the bottom up: the backdrop, the moonflowers, the black mask over them, the branch, the
+    // dark hamster, his beam and his lamp; last of all the spot cuts its window. All places count from the mask's.
     m_darkness = make<Darkness>(m_spot);
-    Node* night = m_scene.node("maskbg");
-    m_scene.layout()->addChild(m_darkness, night->getLocalZOrder());
-    m_darkness->addChild(night, 0);
-    copyIntoDark("flowerbg");
-    m_darkBranch = copyIntoDark("branch");
+    Node* blackMask = m_scene.node("blackmask");
+    const int b = blackMask->getLocalZOrder();
+    m_scene.layout()->addChild(m_darkness, b + 1);
+    m_darkness->addChild(m_scene.node("maskbg"));
+    copyIntoDark("flowerbg", b - 1);
+    m_darkness->addChild(blackMask, b);
+    m_darkBranch = copyIntoDark("branch", b + 2);
     m_scene.sprite("branch")->setVisible(false);
-    m_darkness->addChild(m_darkHamster);
-    m_darkness->addChild(m_beam);
+    m_darkness->addChild(m_darkHamster, b + 3);
+    m_darkness->addChild(m_beam, b + 4);
     m_lamp = m_scene.sprite("lamp");
-    m_darkLamp = copyIntoDark("lamp");
+    m_darkLamp = copyIntoDark("lamp", b + 5);
+    m_spot->setLocalZOrder(b + 6);
     for (Node* latecomer : std::initializer_list<Node*>{m_darkBranch, m_darkHamster, m_darkLamp}) {
         latecomer->setOpacity(0);
     }
@@ -89,8 +94,8 @@ void Flashlight::initTouches(Listener listener) {
         [onReleased = std::move(listener.onReleased)](Node*, QFTouchEvent*) { notify(onReleased); });
 }
 
-Node* Flashlight::copyIntoDark(std::string_view name) {
-    return m_scene.sprite(name)->cloneToNode(m_darkness, 0)->nodeInstance();
+Node* Flashlight::copyIntoDark(std::string_view name, int z) {
+    return m_scene.sprite(name)->cloneToNode(m_darkness, z)->nodeInstance();
 }
 
 void Flashlight::introduceHamster(Callback onReady) {

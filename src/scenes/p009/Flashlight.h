@@ -44,8 +44,8 @@ public:
 private:
     bool initHamsters();
     void initTouches(Listener listener);
-    /// A copy of a layout sprite on the sheet of darkness, in front of what is there.
-    Node* copyIntoDark(std::string_view name);
+    /// A copy of a layout sprite on the sheet of darkness, at `z` on it.
+    Node* copyIntoDark(std::string_view name, int z);
     Vec2 getTorchTip() const;
     void moveSpotTo(Vec2 point);
     void aimBeam();

@@ -12,6 +12,8 @@ namespace glim {
 namespace {
 
 constexpr float kDigRadius = 200;
+/// The shovel, and only the shovel, is held in front of everything else.
+constexpr bool kRaisedWhileHeld = true;
 constexpr float kFirstHintSeconds = 1;
 
 }  // namespace
@@ -20,8 +22,9 @@ Digging::Digging(Garden& garden, Callback onDone)
     : m_garden(garden),
       m_onDone(std::move(onDone)),
       m_shovel(garden.scene().skeleton("shovel")),
-      m_tool(garden.prepareTool(m_shovel, garden.scene().layer("shovelRect"), kDigRadius,
-                                [this](const Plot& plot) { dig(plot); })) {
+      m_tool(garden.prepareTool(
+          m_shovel, garden.scene().layer("shovelRect"), kDigRadius, [this](const Plot& plot) { dig(plot); },
+          kRaisedWhileHeld)) {
     showOutlines(false);
     for (const Plot& plot : garden.plots()) plot.hole->setVisible(false);
 }

@@ -66,17 +66,23 @@ void Garden::onPickUp() {
 }
 
 Tool* Garden::prepareTool(QFSkeletonAnimation* tool, const Node* touchArea, float radius,
-                          const std::function<void(const Plot&)>& work) {
+                          const std::function<void(const Plot&)>& work, bool raisedWhileHeld) {
     tool->setCustomizeTouchRect(touchArea->getBoundingBox(), true);
-    tool->setLocalZOrder(kToolZ);
-    tool->saveCurrentZOrder();
     HVUtils::setNodeOutScreen(tool, Side::Right);
     return Tool::attach(tool, {.idle = ToolRules::Idle::Breathe,
                                .grip = ToolRules::Grip::Hop,
-                               .onPickUp = [this] { onPickUp(); },
+                               .onPickUp =
+                                   [=, this] {
+                                       if (raisedWhileHeld) tool->setLocalZOrder(kToolZ);
+                                       onPickUp();
+                                   },
                                .test = ToolRules::Test::WhileDragging,
                                .isAtTarget = [=, this] { return openPlotNear(tool, radius) != nullptr; },
                                .onDrop = [=, this] { work(*openPlotNear(tool, radius)); },
+                               .onMiss =
+                                   [=] {
+                                       if (raisedWhileHeld) tool->restoreSavedZOrder();
+                                   },
                                .onHome = [=, this] { hintAfter(kPatienceSeconds, tool); }});
 }
 

@@ -44,8 +44,10 @@ public:
     void onPickUp();
 
     /// Parks a tool off the screen, and has it start work on the first open plot that it comes within `radius` of.
+    /// A tool that is `raisedWhileHeld` stands in front of the whole garden from the moment it is taken, and goes back
+    /// to its own place in it at once when it is let go anywhere else.
     Tool* prepareTool(QFSkeletonAnimation* tool, const Node* touchArea, float radius,
-                      const std::function<void(const Plot&)>& work);
+                      const std::function<void(const Plot&)>& work, bool raisedWhileHeld = false);
     /// Slides a parked node in to its place.
     static void bringIn(Node* node, Callback onArrival = {});
 

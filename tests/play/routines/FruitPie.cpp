@@ -54,13 +54,17 @@ void cutPlums(Child& child) {
     child.look("plate");
 }
 
-void fillPot(Child& child) {
+void flickFruit(Child& child) {
     child.await("the fire", [] { return Child::node("fireParticle").isShown(); });
     child.wait(2);
     child.look("pot");
     for (const char* fruit : {"plum2_left", "peeled_banana", "plum1_left", "plum2_right", "plum1_right"}) {
         child.drag(fruit, placeOf("pot_b"));
     }
+}
+
+void fillPot(Child& child) {
+    flickFruit(child);
     pourIntoPot(child, "sugar_skeleton");
     pourIntoPot(child, "jar_skeleton");
 }

@@ -10,6 +10,8 @@ void peelBanana(Child& child);
 void cutPlum(Child& child, const std::string& plum);
 /// Ends with all the fruit on its way to the plate.
 void cutPlums(Child& child);
+/// Flicks the five pieces of fruit into the pot. Ends when the sugar is on its way.
+void flickFruit(Child& child);
 /// Ends when the wand is on its way.
 void fillPot(Child& child);
 /// Takes the wand into the pot, where the finger stays down.
