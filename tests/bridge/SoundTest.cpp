@@ -100,5 +100,18 @@ TEST_F(SoundTest, MutedMusicStaysSilentThroughAFade) {
     EXPECT_EQ(heard(music), 0.8f);
 }
 
+TEST_F(SoundTest, AMusicFadeIsHeardWhileEffectsAreMuted) {
+    setIsEffectMute(true);
+    const int music = playBackgroundMusic("tune.wav", 0.2f);
+    const int effect = playEffect("pop", true, 0.2f);
+    setEffectVolumeFadeTo(music, 0.5f, 0.8f);
+    setEffectVolumeFadeTo(effect, 0.5f, 0.8f);
+    wait(0.25);
+    EXPECT_NEAR(heard(music), 0.5f, 0.03f);
+    wait(0.5);
+    EXPECT_EQ(std::pair(heard(music), heard(effect)), std::pair(0.8f, 0.0f));
+    EXPECT_EQ(getBackgroundMusicVolume(), 0.8f);
+}
+
 }  // namespace
 }  // namespace glim
