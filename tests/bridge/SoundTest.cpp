@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bridge/Sound.h"
 #include "engine/audio/Audio.h"
 #include "support/EngineTest.h"
@@ -56,6 +58,9 @@ TEST_F(SoundTest, EffectsAreKnownByTheirBareNameAndEndWhenCleared) {
     addEffectOnce("b/pop.wav");
     addEffect("ding.wav");
     addEffect("none.wav");
+    EXPECT_THAT(recorder().logLines(),
+                testing::ElementsAre("QFUtils: WARNING addEffect: Not found sound file: none.wav"));
+    EXPECT_THAT(recorder().missing(), testing::ElementsAre("none.wav"));
     EXPECT_EQ(getEffectFileNameByKey("pop"), "a/pop.wav");
     EXPECT_EQ(getEffectIndexByKey("ding"), 1);
     EXPECT_EQ(playEffect("none"), -1);
