@@ -190,7 +190,8 @@ TEST(SceneRegistry, NamesAndNumbersConvertBothWays) {
         EXPECT_EQ(toInt(Common::getGameNumber(Common::getGameName(static_cast<GameNumber>(number)))), number);
     }
     EXPECT_EQ(Common::getGameName(static_cast<GameNumber>(24)), "P024");
-    const std::pair<const char*, int> cases[] = {{"P002_Show", 4}, {"P007", 7}, {"X12ab", 12}, {"Home", 0}, {"", 0}};
+    const std::pair<const char*, int> cases[] = {{"P002_Show", 4}, {"P007", 7}, {"X12ab", 12}, {"Home", 0}, {"", 0},
+                                                 {"P", 0},         {"P 12", 0}, {"P-3", 0},    {"P+5", 0},  {"7", 0}};
     for (const auto& [name, number] : cases) EXPECT_EQ(toInt(Common::getGameNumber(name)), number) << name;
 }
 
