@@ -2,6 +2,7 @@
 #include "app/Loading.h"
 #include "app/PLoader.h"
 #include "app/TestGameMenu.h"
+#include "bridge/Sound.h"
 #include "engine/core/Events.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Layer.h"
@@ -29,6 +30,12 @@ Node* createScene(void* data) {
     Node* scene = Layer::create();
     scene->setName("scene");
     return scene;
+}
+
+/// A scene that notes in its data whether the common sounds were loaded before it was made.
+Node* createSceneNotingSounds(void* data) {
+    *static_cast<bool*>(data) = QFUtils::getEffectIndexByKey("Common_01") >= 0;
+    return createScene(nullptr);
 }
 
 class SceneSwitch : public AppTest {
@@ -128,6 +135,22 @@ TEST_F(SceneSwitch, OnlyTheFirstShowsTheAppIconAndKeepsTheSounds) {
         EXPECT_EQ(Common::sound().isPlaying("Common:025"), isFirst);
     }
     EXPECT_THAT(recorder().missing(), testing::IsEmpty());
+}
+
+TEST_F(SceneSwitch, ASceneWithoutLoadsIsMadeBeforeItsSoundsAreLoadedAndOneWithLoadsAfter) {
+    addSounds("Common");
+    const PLoader quick(static_cast<GameNumber>(104), createSceneNotingSounds, nullptr);
+    const PLoader slow(static_cast<GameNumber>(105), createSceneNotingSounds, [] { post(kPreloadStartEvent); });
+    for (const PLoader* loader : {&quick, &slow}) {
+        const bool hasLoads = loader == &slow;
+        bool soundsCameFirst = !hasLoads;
+        Loading::gotoScene(loader->getGameNumber(), &soundsCameFirst);
+        wait(1);
+        if (hasLoads) post(kPreloadCompleteEvent);
+        finishSwitch();
+        EXPECT_EQ(soundsCameFirst, hasLoads);
+        EXPECT_GE(QFUtils::getEffectIndexByKey("Common_01"), 0);
+    }
 }
 
 TEST_F(SceneSwitch, TheCurtainHidesTheWholeStageEvenAsItOvershoots) {
