@@ -6,7 +6,10 @@ const GRAY = `void main() {
 }
 `;
 
-/** The vertex stage that the fragment shaders expect. The engine links them with its own copy of it. */
+/**
+ * The vertex stage that the fragment shaders expect. The gray program is linked with it, the others with the engine's
+ * own copy of it.
+ */
 const VERTEX = `attribute vec2 a_position;
 attribute vec4 a_color;
 attribute vec2 a_texCoord;

@@ -93,7 +93,10 @@ std::string Common::getGameName(GameNumber number) {
 
 GameNumber Common::getGameNumber(std::string_view name) {
     if (const Game* game = findGame(&Game::name, name)) return game->number;
-    return name.empty() ? GameNumber::None : static_cast<GameNumber>(QFUtils::parseInt(name.substr(1)));
+    // Only digits count: no blank, no sign.
+    const std::string_view rest = name.substr(std::min<size_t>(name.size(), 1));
+    const auto digits = std::ranges::find_if_not(rest, [](char c) { return c >= '0' && c <= '9'; });
+    return static_cast<GameNumber>(QFUtils::parseInt(rest.substr(0, digits - rest.begin())));
 }
 
 bool Common::isWideScreenDevice() {

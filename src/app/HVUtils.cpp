@@ -54,12 +54,13 @@ struct LastPositions {
 
 struct GrayProgram {
     GrayProgram() {
-        constexpr const char* kSource = "shader/gray.fsh";
-        if (const auto source = service<FileSystem>().read(kSource)) {
-            program = Program::compile(*source);
-        } else {
-            reportMissing(kSource);
-        }
+        constexpr const char* kVertexFile = "shader/gray.vsh";
+        constexpr const char* kFragmentFile = "shader/gray.fsh";
+        const auto vertexSource = service<FileSystem>().read(kVertexFile);
+        const auto fragmentSource = service<FileSystem>().read(kFragmentFile);
+        if (!vertexSource) reportMissing(kVertexFile);
+        if (!fragmentSource) reportMissing(kFragmentFile);
+        if (vertexSource && fragmentSource) program = Program::compile(*fragmentSource, *vertexSource);
     }
 
     Ref<Program> program;

@@ -74,8 +74,9 @@ private:
     void loadNextScene() {
         QFUtils::callaction_void(JavaAction::kSceneLoading);
         if (const auto startPreloads = m_next->getAsyncLoadSceneSelector()) startPreloads();
-        Common::loadSceneEffects(m_next->getGameNumber());
+        // A scene without background loads is made here and now, and its sounds are loaded after it.
         createWhenLoaded();
+        Common::loadSceneEffects(m_next->getGameNumber());
     }
 
     void onPreloadComplete() {

@@ -62,6 +62,8 @@ int TQAudioControllerT::play(const std::string& id, float duration, float delay,
 }
 
 void TQAudioControllerT::start(ConParam& param) {
+    std::erase_if(param.earlierAudioIds, [](int audioId) { return !QFUtils::isEffectPlayingOrPaused(audioId); });
+    if (QFUtils::isEffectPlayingOrPaused(param.audioId)) param.earlierAudioIds.push_back(param.audioId);
     param.audioId = param.effectKey.empty() ? kNoSound : QFUtils::playEffect(param.effectKey, param.loop, param.volume);
     param.state = param.durationLeft > 0 ? State::Timed : State::Started;
 }
@@ -69,13 +71,16 @@ void TQAudioControllerT::start(ConParam& param) {
 void TQAudioControllerT::stop(const std::string& id) {
     const auto found = m_playStates.find(id);
     if (found == m_playStates.end()) return;
-    found->second.state = State::Started;
-    QFUtils::stopEffect(found->second.audioId);
+    ConParam& param = found->second;
+    param.state = State::Started;
+    for (const int earlier : std::exchange(param.earlierAudioIds, {})) QFUtils::stopEffect(earlier);
+    QFUtils::stopEffect(param.audioId);
 }
 
 bool TQAudioControllerT::isPlaying(const std::string& id) const {
     const ConParam* param = findConParam(id);
-    return param && (param->state == State::Timed || QFUtils::isEffectPlaying(param->audioId));
+    return param && (param->state == State::Timed || QFUtils::isEffectPlaying(param->audioId) ||
+                     std::ranges::any_of(param->earlierAudioIds, QFUtils::isEffectPlaying));
 }
 
 bool TQAudioControllerT::isBlocked(const SoundTemplate& row) const {

@@ -27,21 +27,23 @@ struct ConParam {
     bool loop = true;
     State state = State::NeverPlayed;
     float volume = 1;
+    std::vector<int> earlierAudioIds;  ///< Of the id's earlier sounds that may still be on.
 };
 
 /// Plays sounds by their ids in the sound table. Delays and cut-offs are counted on a tick of 0.1 s.
 class TQAudioControllerT : public Object {
 public:
     /// Returns the audio id, or -1 when the id has no row or one of its blocking ids is playing.
-    /// An earlier sound of the same id plays on.
+    /// An earlier sound of the same id plays on, and is still the id's to stop.
     int play(const std::string& id);
     /// With the caller's timing instead of the row's; a duration of 0 lets the sound play out.
     /// A delayed play returns the id's previous audio id.
     int play(const std::string& id, float duration, float delay, bool loop, const SoundTemplate* row = nullptr,
              float volume = 1);
-    /// Also cancels a delayed start.
+    /// Ends every sound that the id started. Also cancels a delayed start.
     void stop(const std::string& id);
-    /// True until a timed stop even if the recording has ended; false while the sound waits for its delay.
+    /// True until a timed stop even if the recording has ended, and while any sound of the id is on; a sound that
+    /// waits for its delay does not count.
     bool isPlaying(const std::string& id) const;
     /// Fades the id's latest sound. The callback runs even if there is none, and may outlive a scene.
     void setVolumeFadeTo(const std::string& id, float duration, float targetVolume, float delay = 0,

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "bridge/Files.h"
+#include "bridge/JavaProtocol.h"
 #include "bridge/MuteSwitch.h"
 #include "bridge/Sound.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Monitor.h"
 
 namespace glim::QFUtils {
 namespace {
@@ -39,7 +41,8 @@ std::string getEffectKeyByFileName(const std::string& path) {
 
 void addEffect(const std::string& key, const std::string& path) {
     if (!fileExists(path)) {
-        reportMissing(path, fmt::format("WARNING addEffect: Not found sound file: {}", path));
+        logLine(kLogTag, fmt::format("WARNING addEffect: Not found sound file: {}", path));
+        noteMissing(path);
         return;
     }
     effects().push_back({key, path});

@@ -40,7 +40,8 @@ struct Fade {
 
     bool isMusic() const { return id != Audio::kNoSound && id == getBackgroundMusicId(); }
     bool isMutedMusic() const { return isMusic() && getIsBGMusicMute(); }
-    void apply(float volume) const { service<Audio>().setVolume(id, isMutedMusic() ? 0 : volume); }
+    /// The music answers to its own mute switch only, so the effects' factor is not laid on it.
+    void apply(float volume) const { service<Audio>().setVolume(id, isMutedMusic() ? 0 : volume, isMusic()); }
 
     void finish() const {
         if (isMusic()) setBackgroundMusicVolume(target);

@@ -1,5 +1,7 @@
 #include "bridge/Files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 
 #include "bridge/JavaCalls.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr size_t kNowhere = std::string_view::npos;
 constexpr std::string_view kPrivateStorage = "/data/data/";
+/// rwxr-xr-x
+constexpr mode_t kFolderMode = 0755;
 
 bool isPrivate(const std::string& folder) {
     return folder.starts_with(kPrivateStorage) || (folder + '/').starts_with(service<FileSystem>().getWritablePath());
@@ -42,9 +46,12 @@ bool fileExists(std::string_view path) {
 std::string getWritableFolderPath(std::string_view sub) {
     std::string folder = service<FileSystem>().getWritablePath();
     if (sub.empty()) return folder;
-    folder += sub;
-    if (!folder.ends_with('/')) folder += '/';
-    FileSystem::createFolder(folder);
+    std::string levels(sub);
+    if (!levels.ends_with('/')) levels += '/';
+    for (size_t start = 0, end = 0; (end = levels.find('/', start)) != kNowhere; start = end + 1) {
+        folder.append(levels, start, end + 1 - start);
+        if (!FileSystem::isFolder(folder)) mkdir(folder.c_str(), kFolderMode);
+    }
     return folder;
 }
 

@@ -253,6 +253,25 @@ TEST_F(Utilities, GrayComesAndGoes) {
     EXPECT_TRUE(looksLike(pixel(kHome), {255, 0, 0, 255}));
 }
 
+TEST_F(Utilities, GrayTakesItsVertexStageFromThePack) {
+    addFile("shader/gray.vsh", R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform vec2 u_projection;
+varying vec4 v_fragmentColor;
+varying vec2 v_texCoord;
+
+void main() {
+    gl_Position = vec4(a_position * u_projection - 1.0, 0.0, 1.0);
+    v_fragmentColor = vec4(a_color.rgb * 0.5, a_color.a);
+    v_texCoord = a_texCoord;
+}
+)");
+    setNodeGrayEffect(addSquare(kHome, 1, {255, 0, 0, 255}), true);
+    EXPECT_TRUE(looksLike(pixel(kHome), {38, 38, 38, 255}));
+}
+
 TEST(ImageHitTest, CountsFromTheBottomAndStaysInsideTheImage) {
     Image image(4, 400);
     image.at(1, 399) = {};

@@ -2,6 +2,7 @@
 #include "app/Loading.h"
 #include "app/PLoader.h"
 #include "app/TestGameMenu.h"
+#include "bridge/Sound.h"
 #include "engine/core/Events.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Layer.h"
@@ -29,6 +30,12 @@ Node* createScene(void* data) {
     Node* scene = Layer::create();
     scene->setName("scene");
     return scene;
+}
+
+/// A scene that notes in its data whether the common sounds were loaded before it was made.
+Node* createSceneNotingSounds(void* data) {
+    *static_cast<bool*>(data) = QFUtils::getEffectIndexByKey("Common_01") >= 0;
+    return createScene(nullptr);
 }
 
 class SceneSwitch : public AppTest {
@@ -130,6 +137,22 @@ TEST_F(SceneSwitch, OnlyTheFirstShowsTheAppIconAndKeepsTheSounds) {
     EXPECT_THAT(recorder().missing(), testing::IsEmpty());
 }
 
+TEST_F(SceneSwitch, ASceneWithoutLoadsIsMadeBeforeItsSoundsAreLoadedAndOneWithLoadsAfter) {
+    addSounds("Common");
+    const PLoader quick(static_cast<GameNumber>(104), createSceneNotingSounds, nullptr);
+    const PLoader slow(static_cast<GameNumber>(105), createSceneNotingSounds, [] { post(kPreloadStartEvent); });
+    for (const PLoader* loader : {&quick, &slow}) {
+        const bool hasLoads = loader == &slow;
+        bool soundsCameFirst = !hasLoads;
+        Loading::gotoScene(loader->getGameNumber(), &soundsCameFirst);
+        wait(1);
+        if (hasLoads) post(kPreloadCompleteEvent);
+        finishSwitch();
+        EXPECT_EQ(soundsCameFirst, hasLoads);
+        EXPECT_GE(QFUtils::getEffectIndexByKey("Common_01"), 0);
+    }
+}
+
 TEST_F(SceneSwitch, TheCurtainHidesTheWholeStageEvenAsItOvershoots) {
     const Color4 stageColor{0, 255, 0, 255};
     addSquare(visibleSize().center(), 20, stageColor);
@@ -190,7 +213,8 @@ TEST(SceneRegistry, NamesAndNumbersConvertBothWays) {
         EXPECT_EQ(toInt(Common::getGameNumber(Common::getGameName(static_cast<GameNumber>(number)))), number);
     }
     EXPECT_EQ(Common::getGameName(static_cast<GameNumber>(24)), "P024");
-    const std::pair<const char*, int> cases[] = {{"P002_Show", 4}, {"P007", 7}, {"X12ab", 12}, {"Home", 0}, {"", 0}};
+    const std::pair<const char*, int> cases[] = {{"P002_Show", 4}, {"P007", 7}, {"X12ab", 12}, {"Home", 0}, {"", 0},
+                                                 {"P", 0},         {"P 12", 0}, {"P-3", 0},    {"P+5", 0},  {"7", 0}};
     for (const auto& [name, number] : cases) EXPECT_EQ(toInt(Common::getGameNumber(name)), number) << name;
 }
 

@@ -88,6 +88,34 @@ TEST_F(SoundController, ClearingEndsAllButTheKeptSounds) {
     EXPECT_GE(sound.play("Common:025"), 0);
 }
 
+TEST_F(SoundController, ALoopStartedTwiceIsStillTheIdsToEnd) {
+    const std::string id = "Common:025";
+    const std::function<void()> enders[] = {
+        [&] { sound.stop(id); },
+        [&] {
+            sound.setVolumeFadeTo(id, 0.2f, 0, 0, true);
+            wait(0.5);
+        },
+    };
+    for (const auto& end : enders) {
+        sound.play(id, 0, 0.3f, true);
+        wait(0.5);
+        const int first = sound.getFreeConParam(id).audioId;
+        sound.play(id, 0, 0.3f, true);
+        wait(0.5);
+        const int second = sound.getFreeConParam(id).audioId;
+        ASSERT_NE(first, second);
+        sound.clearAllExcept({id});
+        wait(kSoundSeconds * 2);
+
+        QFUtils::stopEffect(second);
+        EXPECT_TRUE(sound.isPlaying(id)) << "the first loop still sounds";
+        end();
+        EXPECT_FALSE(QFUtils::isEffectPlayingOrPaused(first));
+        EXPECT_FALSE(sound.isPlaying(id));
+    }
+}
+
 TEST_F(SoundController, IdsWithoutARowOrAFileAreSilentAndNoFailure) {
     EXPECT_EQ(sound.play("Common:017"), -1);
     EXPECT_EQ(sound.play("P006:023"), -1);

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "bridge/Bezier.h"
 #include "bridge/Files.h"
@@ -44,6 +47,23 @@ TEST_F(HelpersTest, FilesAreCopiedAndListed) {
     getFolderFiles(folder, paths, ".png", FileOrder::Sorted);
     getFolderFiles("/sdcard", paths, ".png", FileOrder::Reversed);
     EXPECT_THAT(paths, ElementsAre("/sdcard/y.png", "/sdcard/x.png", folder + "/b.png", folder + "/a.png"));
+}
+
+TEST_F(HelpersTest, WritableFoldersAreMadeLevelByLevelForAllToReadButOnlyTheOwnerToWrite) {
+    namespace fs = std::filesystem;
+    fs::create_directory(dataFolder() + "kept");
+    fs::permissions(dataFolder() + "kept", fs::perms::owner_all);
+    const mode_t mask = umask(0);
+    const std::string folder = getWritableFolderPath("kept/photos/2024");
+    umask(mask);
+
+    ASSERT_EQ(folder, dataFolder() + "kept/photos/2024/");
+    const auto bitsOf = [&](const char* level) {
+        return static_cast<unsigned>(fs::status(dataFolder() + level).permissions());
+    };
+    EXPECT_EQ(bitsOf("kept"), 0700u);
+    EXPECT_EQ(bitsOf("kept/photos"), 0755u);
+    EXPECT_EQ(bitsOf("kept/photos/2024"), 0755u);
 }
 
 TEST(Angles, DirectionsRunCounterClockwiseThroughOneTurn) {

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "bridge/Sound.h"
 #include "engine/audio/Audio.h"
 #include "support/EngineTest.h"
@@ -56,6 +58,9 @@ TEST_F(SoundTest, EffectsAreKnownByTheirBareNameAndEndWhenCleared) {
     addEffectOnce("b/pop.wav");
     addEffect("ding.wav");
     addEffect("none.wav");
+    EXPECT_THAT(recorder().logLines(),
+                testing::ElementsAre("QFUtils: WARNING addEffect: Not found sound file: none.wav"));
+    EXPECT_THAT(recorder().missing(), testing::ElementsAre("none.wav"));
     EXPECT_EQ(getEffectFileNameByKey("pop"), "a/pop.wav");
     EXPECT_EQ(getEffectIndexByKey("ding"), 1);
     EXPECT_EQ(playEffect("none"), -1);
@@ -98,6 +103,19 @@ TEST_F(SoundTest, MutedMusicStaysSilentThroughAFade) {
     EXPECT_FALSE(waitUntil([&] { return heard(music) > 0; }, 1));
     setIsBGMusicMute(false);
     EXPECT_EQ(heard(music), 0.8f);
+}
+
+TEST_F(SoundTest, AMusicFadeIsHeardWhileEffectsAreMuted) {
+    setIsEffectMute(true);
+    const int music = playBackgroundMusic("tune.wav", 0.2f);
+    const int effect = playEffect("pop", true, 0.2f);
+    setEffectVolumeFadeTo(music, 0.5f, 0.8f);
+    setEffectVolumeFadeTo(effect, 0.5f, 0.8f);
+    wait(0.25);
+    EXPECT_NEAR(heard(music), 0.5f, 0.03f);
+    wait(0.5);
+    EXPECT_EQ(std::pair(heard(music), heard(effect)), std::pair(0.8f, 0.0f));
+    EXPECT_EQ(getBackgroundMusicVolume(), 0.8f);
 }
 
 }  // namespace

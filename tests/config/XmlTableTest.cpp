@@ -36,8 +36,10 @@ TEST_F(XmlTables, ValuesConvertByWhatTheyBeginWith) {
         int asInt;
         float asFloat;
         bool asBool;
-    } cases[] = {{"12ab", 12, 12, true}, {" -3", -3, -3, true}, {"2.5", 2, 2.5f, true}, {"0.5e1", 0, 5, false},
-                 {"true", 0, 0, true},   {"TRUE", 0, 0, false}, {"", 0, 0, false}};
+    } cases[] = {{"12ab", 12, 12, true}, {" -3", -3, -3, true}, {"2.5", 2, 2.5f, true},    {"0.5e1", 0, 5, false},
+                 {"true", 0, 0, true},   {"TRUE", 0, 0, false}, {"", 0, 0, false},         {"0x1A", 0, 0, false},
+                 {"inf", 0, 0, false},   {"nan", 0, 0, false},  {" +.5e", 0, 0.5f, false}, {"-4.e+2x", -4, -400, true},
+                 {"1e-", 1, 1, true}};
     for (const auto& [text, asInt, asFloat, asBool] : cases) {
         const XmlTableAttributes row{{{"v", text}}};
         EXPECT_EQ(row.convertToInt("v"), asInt) << text;

@@ -76,8 +76,12 @@ bool link(GLuint program) {
 }  // namespace
 
 Ref<Program> Program::compile(std::string_view fragmentSource) {
+    return compile(fragmentSource, kVertexSource);
+}
+
+Ref<Program> Program::compile(std::string_view fragmentSource, std::string_view vertexSource) {
     const GLuint handle = glCreateProgram();
-    if (attachShader(handle, GL_VERTEX_SHADER, kVertexSource) &&
+    if (attachShader(handle, GL_VERTEX_SHADER, vertexSource) &&
         attachShader(handle, GL_FRAGMENT_SHADER, std::string(kFragmentPreamble).append(fragmentSource)) &&
         link(handle)) {
         return makeRef<Program>(handle);

@@ -16,6 +16,9 @@ public:
     /// The source is compiled after a preamble that sets the precision and declares `v_texCoord`, the premultiplied
     /// `v_fragmentColor` and the sampler `u_texture`. One that does not compile gives null and a log line.
     static Ref<Program> compile(std::string_view fragmentSource);
+    /// The same with a vertex stage of the caller's, which feeds the attributes `a_position`, `a_color` and
+    /// `a_texCoord` through to the fragment stage and places them with `u_projection` as the engine's own does.
+    static Ref<Program> compile(std::string_view fragmentSource, std::string_view vertexSource);
     ~Program() override;
 
     /// -1 when the program does not use the uniform.
