@@ -62,6 +62,8 @@ bool QFCanvas::setCanvasSize(int width, int height) {
     m_canvasRender = picture;
     picture->setPosition(size.center());
     addChild(picture, kPictureZ);
+    // Pictures of the old size would no longer fit the canvas.
+    if (isUndoAble()) clearUndo(true);
     return true;
 }
 
@@ -347,10 +349,14 @@ void QFCanvas::pushUndo() {
 bool QFCanvas::undo() {
     if (!isUndoAble()) return false;
     logUndo("undo", "undo:", getUndoSize());
-    const bool restored = m_canvasRender->replaceWithImage(m_undoImages.back());
+    // A picture of another size would land in a corner, or nowhere.
+    const Image& last = m_undoImages.back();
+    if (Size(last.getWidth(), last.getHeight()) != getCanvasSize() || !m_canvasRender->replaceWithImage(last)) {
+        return false;
+    }
     m_undoImages.pop_back();
     doEventUndoChanged(CanvasUndoType::Undone);
-    return restored;
+    return true;
 }
 
 void QFCanvas::clearUndo(bool report) {

@@ -78,6 +78,37 @@ TEST_F(CanvasTest, UndoesTheLastStrokesUpToItsBound) {
     EXPECT_FALSE(canvas->undo());
 }
 
+TEST_F(CanvasTest, UndoesOnlyPicturesOfItsOwnSize) {
+    std::vector<CanvasUndoType> events;
+    canvas->setOnUndoChanged([&](QFCanvas*, CanvasUndoType type) { events.push_back(type); });
+    canvas->setEnableUndo(true, 5);
+    tap({100, 50});
+    for (const Size size : {Size(220, 120), Size(150, 80)}) {
+        tap({10, 10});
+        canvas->setCanvasSize(static_cast<int>(size.width), static_cast<int>(size.height));
+        EXPECT_EQ(events.back(), CanvasUndoType::Cleared);
+        events.clear();
+        EXPECT_FALSE(canvas->undo());
+        EXPECT_THAT(events, IsEmpty());
+        EXPECT_TRUE(isPainted(size.center()));
+
+        tap({10, 10});
+        EXPECT_TRUE(canvas->undo());
+        EXPECT_EQ(events.back(), CanvasUndoType::Undone);
+        EXPECT_FALSE(isPainted({10, 10}));
+        EXPECT_TRUE(isPainted(size.center()));
+    }
+
+    QFCanvas::UndoImages strangers;
+    strangers.emplace_back(10, 10);
+    canvas->setEnableUndo(true, 2, std::move(strangers));
+    events.clear();
+    EXPECT_FALSE(canvas->undo());
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(canvas->getUndoSize(), 1);
+    EXPECT_TRUE(isPainted({75, 40}));
+}
+
 TEST_F(CanvasTest, ATemporaryLineVanishesAndASmoothedOneIsRounded) {
     canvas->setTouchDrawEnabled(true, true);
     down({10, 10});
