@@ -124,6 +124,13 @@ TEST_F(Colouring, MeasuresHowMuchIsPaintedAndCanFinishAtOnce) {
     EXPECT_TRUE(looksLike(pixel({100, 145}), kRed));
 }
 
+TEST_F(Colouring, TheBrushStampsAllTheWayToWhereTheFingerStops) {
+    down({60, 100});
+    move({63, 100});
+    up();
+    EXPECT_FALSE(looksLike(pixel({93, 100}), kBare)) << "a finger that moved 3 points left no stamp there";
+}
+
 struct Erasing : EngineTest {
     /// 100 cells of 10 x 10 from the world's (100, 100) to (200, 200), under as many transparent ones.
     Erasing() {
