@@ -1,4 +1,5 @@
 #include "engine/graphics/Image.h"
+#include "framework/DrawNode3D.h"
 #include "framework/QFSprite3D.h"
 #include "support/EngineTest.h"
 
@@ -156,6 +157,20 @@ TEST_F(QFSprite3DTest, DebugDrawingOutlinesTheTouchBox) {
     EXPECT_TRUE(looksLike(pixel(edge), {0, 255, 0, 255}));
     cards->setDebugDrawEnabled(false);
     EXPECT_TRUE(looksLike(pixel(edge), kBackground));
+}
+
+TEST(DrawNode3D, ItsRoomForLinesAtLeastDoublesAsItGrows) {
+    const Ref<DrawNode3D> lines = DrawNode3D::create();
+    const auto capacityAfter = [&](int count) {
+        while (lines->getLineCount() < count) lines->drawLine({}, {1, 1, 1}, {});
+        return lines->getBufferCapacity();
+    };
+    EXPECT_EQ(capacityAfter(256), 512);
+    EXPECT_EQ(capacityAfter(257), 1024);
+    lines->clear();
+    lines->ensureCapacity(3000);
+    EXPECT_EQ(lines->getBufferCapacity(), 4024);
+    EXPECT_EQ(capacityAfter(2012), 4024);
 }
 
 TEST_F(QFSprite3DTest, AMalformedModelGivesNullAndOneLine) {
