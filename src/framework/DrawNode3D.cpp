@@ -29,6 +29,12 @@ void DrawNode3D::drawCube(const Box3D::Corners& corners, Color4F color) {
     }
 }
 
+std::vector<Sprite3D::Stretch> DrawNode3D::getHiddenStretches(const Camera::Sighting& from,
+                                                              const Camera::Sighting& to) const {
+    const auto* model = dynamic_cast<const Sprite3D*>(getParent());
+    return model ? model->getHiddenStretches(from, to) : std::vector<Sprite3D::Stretch>();
+}
+
 void DrawNode3D::draw(Renderer& renderer, const Transform& toWorld) {
     const Camera* camera = findCamera();
     if (!camera) return;
@@ -43,7 +49,17 @@ void DrawNode3D::draw(Renderer& renderer, const Transform& toWorld) {
         if (!from || !to) continue;
         const Vec2 way = to->point - from->point;
         const Transform along = Transform::translation(from->point) * Transform::rotation(way.angle());
-        renderer.drawQuad(getMaterial(nullptr), makeQuad({0, -0.5f, way.length(), 1}, start.color), transform * along);
+        const auto drawStretch = [&](float low, float high) {
+            if (high <= low) return;
+            const Rect box{way.length() * low, -0.5f, way.length() * (high - low), 1};
+            renderer.drawQuad(getMaterial(nullptr), makeQuad(box, start.color), transform * along);
+        };
+        float shownFrom = 0;
+        for (const auto& [low, high] : getHiddenStretches(*from, *to)) {
+            drawStretch(shownFrom, low);
+            shownFrom = high;
+        }
+        drawStretch(shownFrom, 1);
     }
 }
 

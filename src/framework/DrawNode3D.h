@@ -2,11 +2,12 @@
 
 #include <vector>
 
-#include "engine/models/Node3D.h"
+#include "engine/models/Sprite3D.h"
 
 namespace glim {
 
-/// Keeps lines in space, and shows them a point wide until it is cleared.
+/// Keeps lines in space, and shows them a point wide until it is cleared. Where a line passes behind the faces of the
+/// model that it belongs to, those hide it, as a depth test would.
 class DrawNode3D : public Node3D {
 public:
     DrawNode3D() { ensureCapacity(kFirstCapacity); }
@@ -25,6 +26,8 @@ public:
 
 private:
     static constexpr int kFirstCapacity = 512;
+
+    std::vector<Sprite3D::Stretch> getHiddenStretches(const Camera::Sighting& from, const Camera::Sighting& to) const;
 
     /// One end of a line.
     struct LineVertex {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/graphics/Image.h"
 #include "framework/DrawNode3D.h"
 #include "framework/QFSprite3D.h"
@@ -157,6 +159,22 @@ TEST_F(QFSprite3DTest, DebugDrawingOutlinesTheTouchBox) {
     EXPECT_TRUE(looksLike(pixel(edge), {0, 255, 0, 255}));
     cards->setDebugDrawEnabled(false);
     EXPECT_TRUE(looksLike(pixel(edge), kBackground));
+}
+
+TEST_F(QFSprite3DTest, DebugLinesBehindTheModelAreHiddenByIt) {
+    cards->setCustomizeTouchAABB({{-100, -20, -1}, {100, 20, -1}});
+    cards->setDebugDrawEnabled(true);
+    step();
+    const auto isLineNear = [&](Vec2 point) {
+        return std::ranges::any_of(std::array{-1, 0, 1}, [&](int below) {
+            return looksLike(pixel(middle + point + Vec2(0, below)), {0, 255, 0, 255});
+        });
+    };
+    EXPECT_TRUE(isLineNear({75, 20}));
+    EXPECT_TRUE(isLineNear({-75, -20}));
+    EXPECT_FALSE(isLineNear({0, 20}));
+    EXPECT_FALSE(isLineNear({40, -20}));
+    EXPECT_TRUE(looksLike(pixel(middle + Vec2(0, 20)), kRed));
 }
 
 TEST(DrawNode3D, ItsRoomForLinesAtLeastDoublesAsItGrows) {
