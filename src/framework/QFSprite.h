@@ -46,7 +46,7 @@ public:
     void loadSpriteTextureAddSuffix(std::string_view separator, std::string_view suffix, bool async = false) override;
     void loadSpriteTextureRemoveSuffix(std::string_view separator, bool async = false) override;
     /// Shows the placeholder and keeps the file's name.
-    void loadLazySpriteTexture();
+    virtual void loadLazySpriteTexture();
     void unloadSpriteTexture() override;
 
     /// Also swaps to and from the disabled picture, if there is one.

@@ -18,6 +18,11 @@ void QFSpriteImageView::loadTextureAfter() {
     resize(isSizeFixed() ? m_keptContentSize : m_scale9Sprite->getOriginalSize());
 }
 
+void QFSpriteImageView::loadLazySpriteTexture() {
+    QFSprite::loadLazySpriteTexture();
+    resize(m_scale9Sprite->getOriginalSize());
+}
+
 void QFSpriteImageView::setContentSize(Size size) {
     if (isSizeFixed()) return;
     m_keptContentSize = size;

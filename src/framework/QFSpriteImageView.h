@@ -15,6 +15,8 @@ public:
 
     using QFSprite::loadSpriteTexture;
     void loadSpriteTexture(bool /*async*/) override { QFSprite::loadSpriteTexture(false); }
+    /// Until the picture comes back, the view has the placeholder's size, whatever size it keeps for the picture.
+    void loadLazySpriteTexture() override;
 
     void setContentSize(Size size) override;
     /// While this is on, the first size that is set holds for good. Otherwise each picture brings its own.

@@ -18,9 +18,6 @@ enum ZOrder { kProtectedZ = 10, kPartZ = 20, kStrokeZ = 30, kCheckerZ = 1000 };
 /// A shorter part name stands for every part.
 constexpr std::size_t kShortestPartName = 3;
 
-/// The solid brush is so wide that stamps this far apart still leave a straight edge.
-constexpr float kSolidBrushStep = 4;
-
 constexpr BlendFunc kBlendClear{BlendFactor::Zero, BlendFactor::Zero};
 
 /// Opens one of the layer's textures for drawing within `box` alone. Gives the way from the layer's space into it.
@@ -45,7 +42,9 @@ void widen(std::optional<Rect>& box, const Rect& more) {
 
 bool HVDrawLayer::init(Size size) {
     m_canvas = QFCanvas::create(size.width, size.height);
-    if (!m_canvas || !QFLayer::init() || !setPen(kSolidBrush, 1, kSolidBrushStep)) return false;
+    QFPen* pen = QFPen::create(kSolidBrush);
+    if (!m_canvas || !pen || !QFLayer::init()) return false;
+    m_canvas->setPen(pen);
     setContentSize(size);
     setIgnoreAnchorPointForPosition(false);
     m_canvas->setVisible(false);

@@ -31,6 +31,9 @@ bool HVEraserLayer::init(Node* node, Size cellSize) {
 bool HVEraserLayer::initCanvas() {
     m_canvas = QFCanvas::create(getContentSize().width, getContentSize().height);
     if (!m_canvas) return false;
+    // An owner that lets the canvas take fingers itself still hears them, wherever they begin.
+    m_canvas->setTouchDrawOutside(true);
+    m_canvas->setTouchSwallowsTouches(false);
     addChild(m_canvas);
     setPen(kSolidBrush, 1, 0);
     return true;

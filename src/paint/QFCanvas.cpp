@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Service.h"
 #include "engine/graphics/Texture.h"
 #include "engine/input/Touch.h"
@@ -24,6 +25,16 @@ struct DrawingMode {
 
 void logUndo(std::string_view function, std::string_view what, int count) {
     logLine("QFUtils", fmt::format("{}: {} {}", function, what, count));
+}
+
+/// Where a texture of the canvas sits, and where a picture is copied to: the halves of the size, in whole points.
+Vec2 middleOf(Size size) {
+    return {static_cast<int>(size.width) / 2, static_cast<int>(size.height) / 2};
+}
+
+/// From 0 up to 1, in steps of 2^-31.
+float randomChannel() {
+    return static_cast<float>(service<Random>().next() >> 1) * 0x1p-31f;
 }
 
 /// Draws the picture of a texture, hidden or not, into the middle of the open `target`.
@@ -60,8 +71,10 @@ bool QFCanvas::setCanvasSize(int width, int height) {
     setContentSize(size);
     m_touchDraw.startArea = {Vec2(), size};
     m_canvasRender = picture;
-    picture->setPosition(size.center());
+    picture->setPosition(middleOf(size));
     addChild(picture, kPictureZ);
+    // Pictures of the old size would no longer fit the canvas.
+    if (isUndoAble()) clearUndo(true);
     return true;
 }
 
@@ -78,7 +91,7 @@ void QFCanvas::setPen(QFPen* pen) {
 RenderTexture& QFCanvas::freshRender(RenderTexture*& render, int z) {
     if (!render) {
         render = RenderTexture::create(getCanvasSize());
-        render->setPosition(getCanvasSize().center());
+        render->setPosition(middleOf(getCanvasSize()));
         render->setVisible(false);
         addChild(render, z);
     }
@@ -180,7 +193,10 @@ void QFCanvas::clear(float r, float g, float b, float a) {
 }
 
 void QFCanvas::clearWithRandomColor() {
-    m_canvasRender->clear(toFloats(withAlpha(m_groundColors.random())));
+    if (!m_groundColors.isEmpty()) return m_canvasRender->clear(toFloats(withAlpha(m_groundColors.random())));
+    const float red = randomChannel();
+    const float green = randomChannel();
+    m_canvasRender->clear({red, green, randomChannel(), 1});
 }
 
 void QFCanvas::drawSprite(Sprite* sprite, Vec2 position) {
@@ -209,7 +225,7 @@ void QFCanvas::readCanvasImage(Image& image) const {
 void QFCanvas::copyPictureTo(RenderTexture& other) const {
     Sprite* plain = Sprite::createWithTexture(m_canvasRender->getTexture());
     plain->setFlippedY(true);
-    plain->setPosition(other.getTexture()->getSize().center());
+    plain->setPosition(middleOf(other.getTexture()->getSize()));
     other.beginWithClear();
     other.drawNode(*plain);
     other.end();
@@ -347,10 +363,14 @@ void QFCanvas::pushUndo() {
 bool QFCanvas::undo() {
     if (!isUndoAble()) return false;
     logUndo("undo", "undo:", getUndoSize());
-    const bool restored = m_canvasRender->replaceWithImage(m_undoImages.back());
+    // A picture of another size would land in a corner, or nowhere.
+    const Image& last = m_undoImages.back();
+    if (Size(last.getWidth(), last.getHeight()) != getCanvasSize() || !m_canvasRender->replaceWithImage(last)) {
+        return false;
+    }
     m_undoImages.pop_back();
     doEventUndoChanged(CanvasUndoType::Undone);
-    return restored;
+    return true;
 }
 
 void QFCanvas::clearUndo(bool report) {

@@ -32,7 +32,7 @@ public:
     static void setUseRenderQueueMode(bool queued);
     static bool isUseRenderQueueMode();
 
-    /// What is drawn stays, in the middle. An impossible size changes nothing.
+    /// What is drawn stays, in the middle, but can no longer be undone. An impossible size changes nothing.
     bool setCanvasSize(int width, int height);
     Size getCanvasSize() const { return m_canvasRender ? getContentSize() : Size(); }
     RenderTexture* getRender() const { return m_canvasRender; }
@@ -109,6 +109,7 @@ public:
     bool isUndoAble() const { return !m_undoImages.empty(); }
     int getUndoSize() const { return static_cast<int>(m_undoImages.size()); }
     void pushUndo();
+    /// False, and nothing changes, when the last picture does not have the canvas's size.
     bool undo();
     void clearUndo(bool report);
     void releaseUndoTextures() { setEnableUndo(false, 0); }

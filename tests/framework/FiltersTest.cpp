@@ -106,6 +106,25 @@ TEST_F(FiltersTest, MosaicCellsAreEvenAndIgnoreTheTint) {
     EXPECT_NEAR(next.g - cell.g, -60, 2);
 }
 
+TEST_F(FiltersTest, ANewPictureBringsBackTheFiltersProgramAndDefaults) {
+    auto* blur = show<QFSpriteShaderBlur>("edge.png");
+    auto* mosaic = show<QFSpriteShaderMosaic>("ramp.png", {300, 120});
+    blur->setBlurRadius(15);
+    blur->setBlurSampleNum(6);
+    mosaic->setMosaic(4);
+    for (Sprite* sprite : std::initializer_list<Sprite*>{blur, mosaic}) {
+        sprite->setProgram(QFSpriteShaderGray::getShader());
+    }
+
+    blur->loadSpriteTexture("ramp.png");
+    mosaic->loadSpriteTexture("edge.png");
+    EXPECT_EQ(blur->getProgram(), QFSpriteShaderBlur::getShader());
+    EXPECT_EQ(mosaic->getProgram(), QFSpriteShaderMosaic::getShader());
+    EXPECT_EQ(blur->getBlurRadius(), 5);
+    EXPECT_EQ(blur->getBlurSampleNum(), 3);
+    EXPECT_EQ(mosaic->getMosaic(), 12);
+}
+
 TEST_F(FiltersTest, TheBlendEquationHoldsForTheSpriteAndItsChildrenOnly) {
     const auto place = [](Node* parent, Node* sprite, Vec2 position) {
         parent->addChild(sprite);

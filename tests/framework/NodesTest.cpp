@@ -144,6 +144,16 @@ TEST_F(FrameworkSprite, AnImageViewFillsItsSizeAndSlicingKeepsItsBorders) {
     EXPECT_TRUE(looksLike(pixel({295, 90}), kGreen));
 }
 
+TEST_F(FrameworkSprite, AnUnloadedImageViewTakesThePlaceholdersSizeAndItsPictureTheKeptOne) {
+    QFSpriteImageView* view = onStage(QFSpriteImageView::create("red.png"));
+    view->keepContentSize(true);
+    view->setContentSize({200, 60});
+    view->unloadSpriteTexture();
+    EXPECT_EQ(view->getContentSize(), Size(2, 2));
+    view->loadSpriteTexture(false);
+    EXPECT_EQ(view->getContentSize(), Size(200, 60));
+}
+
 class FrameworkButton : public FrameworkTest {
 protected:
     QFButton* button(QFButton::ClickAniType type) {

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/graphics/Image.h"
+#include "framework/DrawNode3D.h"
 #include "framework/QFSprite3D.h"
 #include "support/EngineTest.h"
 
@@ -156,6 +159,36 @@ TEST_F(QFSprite3DTest, DebugDrawingOutlinesTheTouchBox) {
     EXPECT_TRUE(looksLike(pixel(edge), {0, 255, 0, 255}));
     cards->setDebugDrawEnabled(false);
     EXPECT_TRUE(looksLike(pixel(edge), kBackground));
+}
+
+TEST_F(QFSprite3DTest, DebugLinesBehindTheModelAreHiddenByIt) {
+    cards->setCustomizeTouchAABB({{-100, -20, -1}, {100, 20, -1}});
+    cards->setDebugDrawEnabled(true);
+    step();
+    const auto isLineNear = [&](Vec2 point) {
+        return std::ranges::any_of(std::array{-1, 0, 1}, [&](int below) {
+            return looksLike(pixel(middle + point + Vec2(0, below)), {0, 255, 0, 255});
+        });
+    };
+    EXPECT_TRUE(isLineNear({75, 20}));
+    EXPECT_TRUE(isLineNear({-75, -20}));
+    EXPECT_FALSE(isLineNear({0, 20}));
+    EXPECT_FALSE(isLineNear({40, -20}));
+    EXPECT_TRUE(looksLike(pixel(middle + Vec2(0, 20)), kRed));
+}
+
+TEST(DrawNode3D, ItsRoomForLinesAtLeastDoublesAsItGrows) {
+    const Ref<DrawNode3D> lines = DrawNode3D::create();
+    const auto capacityAfter = [&](int count) {
+        while (lines->getLineCount() < count) lines->drawLine({}, {1, 1, 1}, {});
+        return lines->getBufferCapacity();
+    };
+    EXPECT_EQ(capacityAfter(256), 512);
+    EXPECT_EQ(capacityAfter(257), 1024);
+    lines->clear();
+    lines->ensureCapacity(3000);
+    EXPECT_EQ(lines->getBufferCapacity(), 4024);
+    EXPECT_EQ(capacityAfter(2012), 4024);
 }
 
 TEST_F(QFSprite3DTest, AMalformedModelGivesNullAndOneLine) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/scene/RenderTexture.h"
 #include "paint/QFCanvas.h"
 #include "paint/QFPenDouble.h"
 #include "paint/Smoothing.h"
@@ -76,6 +80,71 @@ TEST_F(CanvasTest, UndoesTheLastStrokesUpToItsBound) {
     canvas->setEnableUndo(true, 0);
     tap({40, 10});
     EXPECT_FALSE(canvas->undo());
+}
+
+TEST_F(CanvasTest, UndoesOnlyPicturesOfItsOwnSize) {
+    std::vector<CanvasUndoType> events;
+    canvas->setOnUndoChanged([&](QFCanvas*, CanvasUndoType type) { events.push_back(type); });
+    canvas->setEnableUndo(true, 5);
+    tap({100, 50});
+    for (const Size size : {Size(220, 120), Size(150, 80)}) {
+        tap({10, 10});
+        canvas->setCanvasSize(static_cast<int>(size.width), static_cast<int>(size.height));
+        EXPECT_EQ(events.back(), CanvasUndoType::Cleared);
+        events.clear();
+        EXPECT_FALSE(canvas->undo());
+        EXPECT_THAT(events, IsEmpty());
+        EXPECT_TRUE(isPainted(size.center()));
+
+        tap({10, 10});
+        EXPECT_TRUE(canvas->undo());
+        EXPECT_EQ(events.back(), CanvasUndoType::Undone);
+        EXPECT_FALSE(isPainted({10, 10}));
+        EXPECT_TRUE(isPainted(size.center()));
+    }
+
+    QFCanvas::UndoImages strangers;
+    strangers.emplace_back(10, 10);
+    canvas->setEnableUndo(true, 2, std::move(strangers));
+    events.clear();
+    EXPECT_FALSE(canvas->undo());
+    EXPECT_THAT(events, IsEmpty());
+    EXPECT_EQ(canvas->getUndoSize(), 1);
+    EXPECT_TRUE(isPainted({75, 40}));
+}
+
+TEST_F(CanvasTest, AnOddSizeKeepsTexturesAndPicturesOnWholePoints) {
+    tap({20, 10});
+    canvas->setCanvasSize(201, 101);
+    EXPECT_TRUE(looksLike(colorAt(canvas, {20, 10}), kRed));
+    EXPECT_EQ(colorAt(canvas, {21, 11}).a, 0) << "the picture was moved by half a pixel";
+
+    canvas->setTouchDrawEnabled(true, false, true);
+    tap({60, 60});
+    int textures = 0;
+    for (const auto& child : canvas->getChildren()) {
+        if (!dynamic_cast<RenderTexture*>(child.get())) continue;
+        ++textures;
+        EXPECT_EQ(child->getPosition(), Vec2(100, 50));
+    }
+    EXPECT_EQ(textures, 2);
+}
+
+TEST_F(CanvasTest, ARandomGroundTakesItsChannelsFromTheRunsGeneratorOrFromItsList) {
+    // Each channel is a draw of 31 bits, as fine as the texture can tell, and not one of 8 bits.
+    Random twin = service<Random>();
+    const auto channel = [&] {
+        return static_cast<std::uint8_t>(std::nearbyint(static_cast<float>(twin.next() >> 1) * 0x1p-31f * 255));
+    };
+    for (int i = 0; i < 16; ++i) {
+        canvas->clearWithRandomColor();
+        const Color4 expected{channel(), channel(), channel(), 255};
+        EXPECT_EQ(colorAt(canvas, {0, 0}), expected);
+    }
+    canvas->setRandomCanvasColorArray({{10, 20, 30}});
+    canvas->clearWithRandomColor();
+    const Color4 listed{10, 20, 30, 255};
+    EXPECT_EQ(colorAt(canvas, {0, 0}), listed);
 }
 
 TEST_F(CanvasTest, ATemporaryLineVanishesAndASmoothedOneIsRounded) {

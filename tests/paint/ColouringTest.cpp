@@ -3,6 +3,7 @@
 #include "framework/QFSprite.h"
 #include "paint/HVDrawLayer.h"
 #include "paint/HVEraserLayer.h"
+#include "paint/QFCanvas.h"
 #include "support/EngineTest.h"
 
 namespace glim {
@@ -124,6 +125,13 @@ TEST_F(Colouring, MeasuresHowMuchIsPaintedAndCanFinishAtOnce) {
     EXPECT_TRUE(looksLike(pixel({100, 145}), kRed));
 }
 
+TEST_F(Colouring, TheBrushStampsAllTheWayToWhereTheFingerStops) {
+    down({60, 100});
+    move({63, 100});
+    up();
+    EXPECT_FALSE(looksLike(pixel({93, 100}), kBare)) << "a finger that moved 3 points left no stamp there";
+}
+
 struct Erasing : EngineTest {
     /// 100 cells of 10 x 10 from the world's (100, 100) to (200, 200), under as many transparent ones.
     Erasing() {
@@ -166,6 +174,25 @@ TEST_F(Erasing, CountsItsAllowanceInSinglePrecisionAndThrottlesItsChecks) {
     layer->eraseAll();
     EXPECT_TRUE(layer->isEraseFinish(0, 1));
     EXPECT_TRUE(looksLike(pixel({150, 150}), kBare));
+}
+
+TEST_F(Erasing, ACanvasThatTakesFingersItselfTakesThemFromOutsideAndLetsThemThrough) {
+    QFCanvas* canvas = nullptr;
+    for (const auto& child : layer->getChildren()) {
+        if (auto* found = dynamic_cast<QFCanvas*>(child.get())) canvas = found;
+    }
+    ASSERT_TRUE(canvas);
+    canvas->setTouchDrawEnabled(true);
+    int heardBehind = 0;
+    QFLayer* behind = onStage(QFLayer::create());
+    behind->setLocalZOrder(-1);
+    behind->setOnTouchAble([&](Node*, QFTouchEvent*) { return ++heardBehind > 0; });
+    behind->setOnWillMoveTo([](auto...) { return false; });
+
+    drag({90, 150}, {190, 150});
+    drag({170, 110}, {170, 190});
+    EXPECT_TRUE(looksLike(pixel({120, 150}), kBare));
+    EXPECT_EQ(heardBehind, 2);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "engine/core/Service.h"
 #include "engine/graphics/Renderer.h"
@@ -12,6 +14,48 @@
 
 namespace glim {
 namespace {
+
+/// Of a face on screen, in square points; a smaller one shows nothing and hides nothing.
+constexpr float kSmallestArea = 1e-6f;
+
+/// Where the line between two sightings lies behind a face, if anywhere. On screen, the weights of the face's corners
+/// change evenly along the line, and so do the inverses of the depths of the face and of the line.
+std::optional<Sprite3D::Stretch> findStretchBehind(const std::array<Vertex, 3>& corners,
+                                                   const std::array<float, 3>& depths, const Camera::Sighting& from,
+                                                   const Camera::Sighting& to) {
+    const auto& [a, b, c] = corners;
+    const float area = (b.position - a.position).cross(c.position - a.position);
+    if (std::abs(area) < kSmallestArea) return std::nullopt;
+    const auto weightsAt = [&](Vec2 point) {
+        const float weightA = (b.position - point).cross(c.position - point) / area;
+        const float weightB = (c.position - point).cross(a.position - point) / area;
+        return std::array<float, 3>{weightA, weightB, 1 - weightA - weightB};
+    };
+    const std::array<float, 3> atStart = weightsAt(from.point);
+    const std::array<float, 3> atEnd = weightsAt(to.point);
+
+    Sprite3D::Stretch kept{0, 1};
+    const auto keepWhereNotNegative = [&](float start, float end) {
+        const float change = end - start;
+        if (change > 0) {
+            kept.first = std::max(kept.first, -start / change);
+        } else if (change < 0) {
+            kept.second = std::min(kept.second, -start / change);
+        } else if (start < 0) {
+            kept.second = -1;
+        }
+    };
+    // How much nearer the face is than the line; equally near hides it too.
+    float nearerAtStart = -1 / from.depth;
+    float nearerAtEnd = -1 / to.depth;
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        keepWhereNotNegative(atStart[corner], atEnd[corner]);
+        nearerAtStart += atStart[corner] / depths[corner];
+        nearerAtEnd += atEnd[corner] / depths[corner];
+    }
+    keepWhereNotNegative(nearerAtStart, nearerAtEnd);
+    return kept.first < kept.second ? std::optional(kept) : std::nullopt;
+}
 
 glm::quat toRotation(glm::vec4 value) {
     return glm::normalize(glm::quat(value.w, value.x, value.y, value.z));
@@ -92,6 +136,24 @@ void Sprite3D::draw(Renderer& renderer, const Transform& toWorld) {
         renderer.drawTriangles(getMaterial(face.texture), face.vertices, kTriangle, transform);
 }
 
+std::vector<Sprite3D::Stretch> Sprite3D::getHiddenStretches(const Camera::Sighting& from,
+                                                            const Camera::Sighting& to) const {
+    std::vector<Stretch> hidden;
+    for (const Face& face : m_faces) {
+        if (const auto behind = findStretchBehind(face.vertices, face.depths, from, to)) hidden.push_back(*behind);
+    }
+    std::ranges::sort(hidden);
+    std::vector<Stretch> apart;
+    for (const Stretch& stretch : hidden) {
+        if (!apart.empty() && stretch.first <= apart.back().second) {
+            apart.back().second = std::max(apart.back().second, stretch.second);
+        } else {
+            apart.push_back(stretch);
+        }
+    }
+    return apart;
+}
+
 ModelJoint* Sprite3D::findJoint(const ModelAnimation::Channel& channel) {
     auto& joints = m_model.joints;
     if (channel.joint < joints.size() && joints[channel.joint].name == channel.jointName) return &joints[channel.joint];
@@ -140,6 +202,7 @@ void Sprite3D::collectFaces(const ModelMesh& mesh, const Camera& camera, const g
             if (!sighting) break;
             face.vertices[seen] = {sighting->point, point.texCoord, toVertexColor(point.color * tint, false)};
             face.depth += sighting->depth;
+            face.depths[seen] = sighting->depth;
         }
         const auto& [a, b, c] = face.vertices;
         const bool facesCamera = (b.position - a.position).cross(c.position - a.position) * handedness > 0;

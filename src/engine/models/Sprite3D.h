@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/models/ModelAsset.h"
@@ -27,11 +28,18 @@ public:
 
     void draw(Renderer& renderer, const Transform& toWorld) override;
 
+    /// From and to a fraction of the way along a line.
+    using Stretch = std::pair<float, float>;
+    /// Where the line between two sightings lies behind the faces that the model showed when it was last drawn, as a
+    /// depth test would find: sorted, and apart.
+    std::vector<Stretch> getHiddenStretches(const Camera::Sighting& from, const Camera::Sighting& to) const;
+
 private:
     struct Face {
         float depth;
         Texture* texture;
         std::array<Vertex, 3> vertices;
+        std::array<float, 3> depths;
     };
 
     ModelJoint* findJoint(const ModelAnimation::Channel& channel);

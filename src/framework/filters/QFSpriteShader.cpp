@@ -41,7 +41,8 @@ void QFSpriteShader::draw(Renderer& renderer, const Transform& toWorld) {
 
 void QFSpriteShader::onPictureChanged() {
     QFSprite::onPictureChanged();
-    if (!getProgram()) setProgram(addShader(getShaderName(), getShaderFrag()));
+    setProgram(addShader(getShaderName(), getShaderFrag()));
+    onInitShaderEnded();
 }
 
 void QFSpriteShader::bindTexelSize(ProgramState& state) const {

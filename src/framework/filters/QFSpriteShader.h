@@ -33,6 +33,8 @@ protected:
     virtual std::string getShaderFrag() const = 0;
     /// Sets the filter's uniforms, before each drawing.
     virtual void onDrawBindParameters(ProgramState& /*state*/) {}
+    /// Each new picture brings back the filter's program, and then this, which may set the filter's values afresh.
+    virtual void onInitShaderEnded() {}
 
     void onPictureChanged() override;
     /// Sets "resolution" to the size of one texel in texture coordinates.

@@ -54,6 +54,11 @@ std::string QFSpriteShaderBlur::getShaderFrag() const {
     return std::string(kSource);
 }
 
+void QFSpriteShaderBlur::onInitShaderEnded() {
+    m_blurRadius = kDefaultRadius;
+    m_blurSampleNum = kDefaultSampleNum;
+}
+
 void QFSpriteShaderBlur::onDrawBindParameters(ProgramState& state) {
     bindTexelSize(state);
     state.setUniform("blurRadius", {m_blurRadius});

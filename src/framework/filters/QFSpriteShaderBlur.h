@@ -20,10 +20,15 @@ protected:
     std::string_view getShaderName() const override;
     std::string getShaderFrag() const override;
     void onDrawBindParameters(ProgramState& state) override;
+    /// A new picture is blurred with the default radius and steps again.
+    void onInitShaderEnded() override;
 
 private:
-    float m_blurRadius = 5;
-    float m_blurSampleNum = 3;
+    static constexpr float kDefaultRadius = 5;
+    static constexpr float kDefaultSampleNum = 3;
+
+    float m_blurRadius = kDefaultRadius;
+    float m_blurSampleNum = kDefaultSampleNum;
 };
 
 }  // namespace glim

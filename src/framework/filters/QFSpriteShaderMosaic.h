@@ -17,9 +17,13 @@ protected:
     std::string_view getShaderName() const override;
     std::string getShaderFrag() const override;
     void onDrawBindParameters(ProgramState& state) override;
+    /// A new picture is shown in cells of the default size again.
+    void onInitShaderEnded() override { m_mosaic = kDefaultMosaic; }
 
 private:
-    float m_mosaic = 12;
+    static constexpr float kDefaultMosaic = 12;
+
+    float m_mosaic = kDefaultMosaic;
 };
 
 }  // namespace glim
