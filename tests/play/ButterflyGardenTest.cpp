@@ -119,7 +119,15 @@ TEST(ButterflyGardenRules, OnlyTheShovelIsHeldInFrontAndAMissPutsItBackAtOnce) {
     child.up();
     EXPECT_EQ(shovel.getLocalZOrder(), ownZ);
 
-    digHoles(child);
+    // After a dig it comes home still in front of the garden.
+    for (const int plot : {3, 2}) {
+        child.awaitTouchable("shovel");
+        child.put("shovel", Child::node(fmt::format("seed00{}_s", plot)).getWorldPosition());
+        child.wait(0.9);
+        EXPECT_EQ(child.awaitTouchable("shovel").getLocalZOrder(), 999) << "after digging plot " << plot;
+    }
+    child.put("shovel", Child::node("seed001_s").getWorldPosition());
+    child.wait(0.9);
     plantSeeds(child);
     Node& fairyDust = child.awaitTouchable("fairyDust");
     const int dustZ = fairyDust.getLocalZOrder();

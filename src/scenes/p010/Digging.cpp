@@ -57,6 +57,8 @@ void Digging::dig(const Plot& plot) {
 }
 
 void Digging::onShovelHome(const Plot& dug) {
+    // Coming home settles a tool at its own place; a shovel that has dug stays in front until it is let go elsewhere.
+    m_shovel->setLocalZOrder(Garden::kToolZ);
     if (!m_garden.closePlot(dug)) return m_garden.hintAfter(Garden::kPatienceSeconds, m_shovel);
     m_shovel->setEnabled(false, true);
     HVActionHelper::playEaseMoveOutScreenAction(m_shovel, Side::Right, true);

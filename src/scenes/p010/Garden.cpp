@@ -16,7 +16,6 @@ namespace glim {
 namespace {
 
 constexpr int kPlotCount = 3;
-constexpr int kToolZ = 999;
 constexpr float kHandDelay = 1;
 constexpr float kSlideInDelay = 0.5f;
 

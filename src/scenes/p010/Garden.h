@@ -25,6 +25,8 @@ public:
 
     /// How long the child is left alone before the hand comes back.
     static constexpr float kPatienceSeconds = 5;
+    /// Of a tool that is raised while it is held: in front of the whole garden.
+    static constexpr int kToolZ = 999;
 
     explicit Garden(PlayScene& scene);
 
@@ -45,7 +47,7 @@ public:
 
     /// Parks a tool off the screen, and has it start work on the first open plot that it comes within `radius` of.
     /// A tool that is `raisedWhileHeld` stands in front of the whole garden from the moment it is taken, and goes back
-    /// to its own place in it at once when it is let go anywhere else.
+    /// to its own place in it at once when it is let go anywhere else; after its work it stays in front.
     Tool* prepareTool(QFSkeletonAnimation* tool, const Node* touchArea, float radius,
                       const std::function<void(const Plot&)>& work, bool raisedWhileHeld = false);
     /// Slides a parked node in to its place.
