@@ -21,8 +21,12 @@ constexpr int kMenuZ = 300;
 constexpr int kDragNodeZ = 100;
 constexpr double kRefreshInterval = 1;
 constexpr float kDemoDelay = 0.5f;
-/// How long the item column takes to open.
-constexpr float kOpeningSeconds = 0.3f;
+/// After a category is loaded, waiting items are handed over when the demonstration's glide and this much more have
+/// passed: the wait before a glide, or less when there was none.
+constexpr float kAfterDemoSeconds = 0.5f;
+constexpr float kAfterNoDemoSeconds = 0.3f;
+/// A demonstration no longer than this counts as one that did not run.
+constexpr float kShortestDemoSeconds = 0.1f;
 constexpr float kReturnSeconds = 0.3f;
 
 // A drag out goes this far towards the scene, at a slope above the ratio over the limit, and strays less than the
@@ -76,7 +80,8 @@ void ScrollBaseLayer::hide(bool animated, bool fully, float wait) {
 void ScrollBaseLayer::loadItemsWithCategory(const std::string& category) {
     m_itemList->loadCategory(category, [this](MenuItem* item) { listenTo(item); });
     const float demoSeconds = HVActionHelper::playScrollBarDemoAction(m_itemList, kDemoDelay, category);
-    const float untilStill = demoSeconds > 0 ? kDemoDelay + demoSeconds : kOpeningSeconds;
+    const float untilStill =
+        demoSeconds + (demoSeconds > kShortestDemoSeconds ? kAfterDemoSeconds : kAfterNoDemoSeconds);
     HVUtils::delayExecuteWithNode(m_itemList, untilStill, [this] { refreshWaitGetItems(); });
 }
 
