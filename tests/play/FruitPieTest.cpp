@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/graphics/Image.h"
 #include "engine/io/FileSystem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Director.h"
 #include "framework/QFSkeletonAnimation.h"
 #include "game/progress/DataManager.h"
@@ -156,6 +157,19 @@ TEST(FruitPieJam, TheJuiceStaysOutWhileTheWandStirs) {
     child.wait(2);
     ASSERT_TRUE(Common::sound().isPlaying("Common:025"));
     EXPECT_FALSE(Child::node("fruit_particle").isShown());
+}
+
+TEST(FruitPieJam, TheJuiceIsPutOutOnlyWhenTheWandIsLetGo) {
+    Child child;
+    playUpToTheWand(child);
+    const auto& juice = Child::nodeAs<ParticleSystem>("fruit_particle");
+    EXPECT_TRUE(juice.isActive());
+    dipWand(child);
+    child.wait(1);
+    EXPECT_TRUE(juice.isActive());
+    child.up();
+    EXPECT_FALSE(juice.isActive());
+    EXPECT_FALSE(juice.isShown());
 }
 
 TEST(FruitPieJam, LeavingWhileStirringEndsTheSound) {

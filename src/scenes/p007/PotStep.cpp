@@ -54,7 +54,8 @@ void PotStep::prepare() {
 
     QFSprite* wand = m_scene.sprite("wand");
     m_wandTrail.attach(wand, {wand->getContentSize().width * 0.5f, wand->getContentSize().height * 0.75f});
-    for (const char* effect : {"fireParticle", "wand_particle", "fruit_particle"}) putOut(m_scene.particles(effect));
+    // The juice is hidden with the rest of the pot and left running: only letting go of the wand puts it out.
+    for (const char* effect : {"fireParticle", "wand_particle"}) putOut(m_scene.particles(effect));
 }
 
 void PotStep::liftPlate() {
