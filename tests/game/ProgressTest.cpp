@@ -194,6 +194,37 @@ TEST_F(PhotoStore, AKillAtAnyMomentLeavesEachPhotoWithItsOwnIcon) {
     }
 }
 
+TEST_F(PhotoStore, AChangeThatALaunchCannotSettleWaitsWholeForTheNext) {
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(takePhoto());
+    const std::vector<std::function<bool()>> changes{[this] { return takePhoto(); },
+                                                     [] { return setAlterAsAlbum("alter_2.jpg", 1); }};
+    for (const auto& change : changes) {
+        std::vector<Disk> killed;
+        service<FileSystem>().setWriteGate([&](const std::string&) {
+            killed.push_back(disk());
+            return true;
+        });
+        ASSERT_TRUE(change());
+        service<FileSystem>().setWriteGate({});
+        const Disk after = disk();
+        for (std::size_t kill = 0; kill < killed.size(); ++kill) {
+            putBack(killed[kill]);
+            restart();
+            // The next launch cannot give a photo its names, and is asked for changes of its own all the same.
+            service<FileSystem>().setWriteGate(
+                [](const std::string& path) { return !path.ends_with(".jpg") && !path.ends_with("_icon.png"); });
+            getPhotos(false);
+            EXPECT_FALSE(takePhoto());
+            EXPECT_FALSE(setAlterAsAlbum("alter_4.jpg", 2));
+            service<FileSystem>().setWriteGate({});
+            restart();
+            expectPairs(fmt::format("after a kill before write {} and a launch that could not settle it", kill));
+        }
+        putBack(after);
+        restart();
+    }
+}
+
 TEST_F(PhotoStore, TakesNoStoredNameForAPath) {
     service<Settings>().set("alter", "../secret.jpg#alter_2.jpg#alter_9.jpg");
     service<Settings>().set("album", "/etc/passwd#0#album_3.jpg#0#x");

@@ -144,10 +144,18 @@ bool commitStaged(const std::string& name, const Names& recent, const Names& alb
     return false;
 }
 
-/// Finishes a change of photos that a kill cut short, or completes its undoing.
-void settlePendingChange() {
+/// Whether this run has looked for a change that a kill cut short.
+struct PendingChangeCheck {
+    bool done = false;
+};
+
+/// Finishes a change of photos that a kill cut short, or completes its undoing. False while the change is still
+/// pending: a file that could not take its name keeps the note and the staged files for a later try, and until then
+/// no other change may use them.
+bool settlePendingChange() {
+    service<PendingChangeCheck>().done = true;
     const auto text = files().read(pendingNotePath());
-    if (!text) return;
+    if (!text) return true;
     const std::optional<ValueMap> note = parsePlist(*text);
     const std::string name = note ? valueAt(*note, "name").asString() : "";
     if (isPhotoName(name)) {
@@ -163,10 +171,18 @@ void settlePendingChange() {
         // With both new files at hand the change goes on; otherwise it was being undone, and the old bytes that
         // wait under the staged names go back.
         const bool goesOn = isNew[0] && isNew[1];
+        bool isSettled = true;
         for (std::size_t i = 0; i < to.size(); ++i) {
-            if (files().exists(staged[i]) && waits[i] == goesOn && files().rename(staged[i], to[i])) {
+            if (!files().exists(staged[i]) || waits[i] != goesOn) continue;
+            if (files().rename(staged[i], to[i])) {
                 service<TextureCache>().remove(to[i]);
+            } else {
+                isSettled = false;
             }
+        }
+        if (!isSettled) {
+            logLine("DataManager", fmt::format("settlePendingChange: {} is left for a later try", name));
+            return false;
         }
         if (goesOn) saveLists(listOf(*note, kRecent), listOf(*note, kAlbum));
         logLine("DataManager", fmt::format("settlePendingChange: {} {}", name, goesOn ? "finished" : "undone"));
@@ -175,12 +191,8 @@ void settlePendingChange() {
     }
     deleteFilesOf(kStaged);
     files().remove(pendingNotePath());
+    return true;
 }
-
-/// Whether this run has looked for a change that a kill cut short.
-struct PendingChangeCheck {
-    bool done = false;
-};
 
 /// The first name that is not in use, or else the oldest.
 std::string nameForNewPhoto(const Names& recent) {
@@ -194,10 +206,7 @@ std::string nameForNewPhoto(const Names& recent) {
 }  // namespace
 
 Names getPhotos(bool album) {
-    if (auto& check = service<PendingChangeCheck>(); !check.done) {
-        check.done = true;
-        settlePendingChange();
-    }
+    if (!service<PendingChangeCheck>().done) settlePendingChange();
     Names names = album ? loadVectorValue(kAlbum, kEmptyAlbum) : loadVectorValue(kRecent);
     if (album) {
         std::ranges::replace_if(names, std::not_fn(isPhotoName), kEmptyAlbumSlot);
@@ -216,7 +225,7 @@ std::string getPhotoIconPath(const std::string& name) {
 }
 
 bool savePhotoToAlter(const RenderTexture* icon) {
-    if (!QFUtils::canClick("save_photo", kSaveIntervalMs) || !icon) return false;
+    if (!QFUtils::canClick("save_photo", kSaveIntervalMs) || !icon || !settlePendingChange()) return false;
 
     Names recent = getPhotos(false);
     const std::string name = nameForNewPhoto(recent);
@@ -243,6 +252,7 @@ void removePhoto(const std::string& name, bool album) {
 }
 
 bool setAlterAsAlbum(const std::string& alterName, int slot) {
+    if (!settlePendingChange()) return false;
     Names album = getPhotos(true);
     if (slot < 1 || slot > kPhotoSlots || std::ssize(album) != kPhotoSlots || !isPhotoName(alterName)) return false;
 
