@@ -4,6 +4,7 @@
 #include "app/HVUtils.h"
 #include "app/ParabolaMove.h"
 #include "engine/actions/Actions.h"
+#include "engine/io/FileSystem.h"
 #include "list/QFVScrollLayer.h"
 
 namespace glim {
@@ -254,20 +255,13 @@ TEST_F(Utilities, GrayComesAndGoes) {
 }
 
 TEST_F(Utilities, GrayTakesItsVertexStageFromThePack) {
-    addFile("shader/gray.vsh", R"(
-attribute vec2 a_position;
-attribute vec4 a_color;
-attribute vec2 a_texCoord;
-uniform vec2 u_projection;
-varying vec4 v_fragmentColor;
-varying vec2 v_texCoord;
-
-void main() {
-    gl_Position = vec4(a_position * u_projection - 1.0, 0.0, 1.0);
-    v_fragmentColor = vec4(a_color.rgb * 0.5, a_color.a);
-    v_texCoord = a_texCoord;
-}
-)");
+    // The pack's own vertex stage, made to halve every colour on its way through.
+    std::string source = service<FileSystem>().read("shader/gray.vsh").value_or("");
+    const std::string passedOn = "v_fragmentColor = a_color;";
+    const size_t at = source.find(passedOn);
+    ASSERT_NE(at, std::string::npos) << source;
+    source.replace(at, passedOn.size(), "v_fragmentColor = vec4(a_color.rgb * 0.5, a_color.a);");
+    addFile("shader/gray.vsh", source);
     setNodeGrayEffect(addSquare(kHome, 1, {255, 0, 0, 255}), true);
     EXPECT_TRUE(looksLike(pixel(kHome), {38, 38, 38, 255}));
 }

@@ -2,7 +2,6 @@
 
 #include "bridge/JavaProtocol.h"
 #include "bridge/Product.h"
-#include "engine/io/FileSystem.h"
 #include "support/Child.h"
 
 namespace glim {
@@ -58,8 +57,7 @@ TEST(MakerServices, EachButtonForGrownUpsReachesTheJavaSide) {
 TEST(MakerServices, ASnapshotThatCannotBeWrittenIsNeitherSharedNorMailed) {
     Parent parent({});
     parent.pickFromMenu("button/camera.png");
-    service<FileSystem>().setWriteGate(
-        [folder = parent.temporaryFolder()](const std::string& path) { return !path.starts_with(folder); });
+    parent.fillTheTemporaryFolder();
     EXPECT_EQ(parent.sentBy("snapshot/facebook.png", JavaAction::kSharePhoto), "nothing");
     EXPECT_EQ(parent.sentBy("snapshot/email.png", JavaAction::kSendEmail), "nothing");
     EXPECT_THAT(parent.recorder().logLines(), Contains(HasSubstr("could not be written; nothing is sent")));

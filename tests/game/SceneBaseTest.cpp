@@ -181,12 +181,6 @@ std::vector<std::string> unsentRequests(const Recorder& recorder) {
     return lines;
 }
 
-/// Refuses every write into the temporary folder.
-void fillTheTemporaryFolder(const Child& child) {
-    service<FileSystem>().setWriteGate(
-        [folder = child.temporaryFolder()](const std::string& path) { return !path.starts_with(folder); });
-}
-
 TEST(SceneBaseAlone, APictureThatCannotBeWrittenIsNeitherSharedNorMailed) {
     Child child;
     startPlaying(child);
@@ -194,7 +188,7 @@ TEST(SceneBaseAlone, APictureThatCannotBeWrittenIsNeitherSharedNorMailed) {
     child.awaitTouchable("togame");
     child.recorder().take();
 
-    fillTheTemporaryFolder(child);
+    child.fillTheTemporaryFolder();
     child.tap("share");
     child.tap("email");
     child.tap("show");

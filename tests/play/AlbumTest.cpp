@@ -76,8 +76,7 @@ TEST(AlbumAlone, APhotoThatCannotBeCopiedForSharingIsNeitherSharedNorMailed) {
     Child child;
     openWithPhotos(child, 1);
     hangPhoto(child, 1, 5);
-    service<FileSystem>().setWriteGate(
-        [folder = child.temporaryFolder()](const std::string& path) { return !path.starts_with(folder); });
+    child.fillTheTemporaryFolder();
     child.tap("album_5_icon.png");
     child.recorder().take();
     child.tap("savealbum/share.png");

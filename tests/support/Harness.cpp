@@ -38,6 +38,11 @@ Harness::~Harness() {
     Monitor::install(nullptr);
 }
 
+void Harness::fillTheTemporaryFolder() const {
+    service<FileSystem>().setWriteGate(
+        [folder = temporaryFolder()](const std::string& path) { return !path.starts_with(folder); });
+}
+
 void Harness::restartEngine(double secondsLater) {
     const std::int64_t later = wallTimeAfter(secondsLater);
     m_engine.reset();

@@ -35,6 +35,8 @@ public:
     std::string dataFolder() const { return m_options.home + "data/"; }
     std::string albumFolder() const { return m_options.home + "album/"; }
     std::string temporaryFolder() const { return m_options.home + "tmp/"; }
+    /// From now on every write into the temporary folder fails, as on a device whose cache is full.
+    void fillTheTemporaryFolder() const;
 
     /// Ends the engine and starts a new one on the same folders, `secondsLater`.
     void restartEngine(double secondsLater = 0);
