@@ -253,6 +253,24 @@ TEST_F(MatchThreeBoard, ABombBlastsInTheMiddleOfTheSceneWhereverItLay) {
     EXPECT_GT(placeOfCell({0, 0}).distance(worldPointOf(layout)), 200);
 }
 
+TEST_F(MatchThreeBoard, AClearedTilePuffsFromItsMiddleAndThePuffEndsWithIt) {
+    setOut({".a", "aba"});
+    dragTile(child, {1, 1}, {0, 1});
+    child.await("the puffs", [] { return Player::find("particles/single.plist") != nullptr; });
+    std::vector<Weak<Node>> puffs;
+    for (Node* puff : Player::findAll("particles/single.plist")) {
+        const Node* tile = puff->getParent();
+        ASSERT_TRUE(dynamic_cast<const SpriteShape*>(tile));
+        EXPECT_EQ(puff->getLocalZOrder(), 3333);
+        EXPECT_EQ(puff->getPosition(), tile->getContentSize().center());
+        puffs.emplace_back(puff);
+    }
+    EXPECT_EQ(puffs.size(), 3u);
+    // Long enough for the tiles to shrink away, and too short for a puff to end by itself.
+    child.wait(0.3);
+    EXPECT_TRUE(std::ranges::none_of(puffs, [](const Weak<Node>& puff) { return bool(puff); }));
+}
+
 TEST_F(MatchThreeBoard, AStandOffIsDealtAnewAndFeedsNobody) {
     setOut({});
     EXPECT_FALSE(standJudgment(seenGrid()).empty());

@@ -119,6 +119,7 @@ void P011::initShareDialog() {
     m_dialog = TQModalDialog::create(content, false);
     addChild(m_dialog, kDialogZ);
     m_dialogMask = sprite("photo_" + shape);
+    m_dialogMask->setVisible(false);
 
     sprite("close_" + shape)->setOnClick([this](Node*, QFTouchEvent*) {
         playSound("Common:close");

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "app/HVActionHelper.h"
 #include "app/HVUtils.h"
 #include "app/Loading.h"
@@ -49,7 +51,10 @@ void startFloating(Node* node, float lift) {
 }  // namespace
 
 void Valley::init(GameNumber focus) {
-    for (const Place& place : kPlaces) initSceneEntry(place);
+    // In the order of the games, which is the order in which the icons draw their moments to start floating.
+    std::array places = kPlaces;
+    std::ranges::sort(places, {}, &Place::game);
+    for (const Place& place : places) initSceneEntry(place);
     initScrollScene(focus);
 }
 

@@ -165,9 +165,10 @@ void P001::playParticle(const std::string& category) {
 void P001::swirlRoundHeroine() {
     const auto curves = QFUtils::preReadBezierPlist(kSwirlPaths);
     const auto flights = QFUtils::readBezierActionPlist(kSwirlPaths, kSwirlSegmentSeconds, false);
-    for (std::size_t i = 0; i < flights.size(); ++i) {
-        ParticleSystem* trail =
-            curves[i].empty() ? nullptr : HVUtils::playParticle("particles/change01.plist", layout());
+    // The second curve flies first.
+    for (const std::size_t i : {1u, 0u}) {
+        if (i >= flights.size() || curves[i].empty()) continue;
+        ParticleSystem* trail = HVUtils::playParticle("particles/change01.plist", layout());
         if (!trail) continue;
         trail->setLocalZOrder(m_heroine->getParent()->getLocalZOrder() - 1);
         trail->setPosition(curves[i].front().anchor);

@@ -23,9 +23,9 @@ constexpr int kComboVoices = 4;
 
 void BoardEffects::burst(SpriteShape& tile, bool byBomb) {
     if (tile.getTile().isLineClearer()) sweepLine(tile);
-    // Beside the tile and not on it, or the puff would shrink away with it.
-    QFUtils::playParticle(byBomb ? "particles/singleboom.plist" : "particles/single.plist", m_scene.layout(), kEffectZ,
-                          true, false, positionIn(m_scene.layout(), &tile));
+    // On the tile itself, so that the puff shrinks with it and is gone when it is.
+    const char* puff = byBomb ? "particles/singleboom.plist" : "particles/single.plist";
+    QFUtils::playParticle(puff, &tile, kEffectZ, true, true);
 }
 
 void BoardEffects::sweepLine(const SpriteShape& clearer) {
