@@ -30,7 +30,7 @@ struct Fade {
         if (start)
             elapsed += seconds;
         else
-            start = isMutedMusic() ? getBackgroundMusicVolume() : service<Audio>().getVolume(id);
+            start = isSilencedMusic() ? getBackgroundMusicVolume() : service<Audio>().getVolume(id);
 
         if (elapsed < duration - kTimeTolerance)
             apply(mix(*start, target, static_cast<float>(elapsed / duration)));
@@ -39,9 +39,10 @@ struct Fade {
     }
 
     bool isMusic() const { return id != Audio::kNoSound && id == getBackgroundMusicId(); }
-    bool isMutedMusic() const { return isMusic() && getIsBGMusicMute(); }
-    /// The music answers to its own mute switch only, so the effects' factor is not laid on it.
-    void apply(float volume) const { service<Audio>().setVolume(id, isMutedMusic() ? 0 : volume, isMusic()); }
+    bool isSilencedMusic() const { return isMusic() && (getIsBGMusicMute() || isGameSoundPaused()); }
+    /// The music answers to its own mute switch and to the pause of the game's sound, never to the effects' mute,
+    /// so the common factor is not laid on it.
+    void apply(float volume) const { service<Audio>().setVolume(id, isSilencedMusic() ? 0 : volume, isMusic()); }
 
     void finish() const {
         if (isMusic()) setBackgroundMusicVolume(target);

@@ -15,6 +15,10 @@ struct Track {
     float volume = 1;
 };
 
+struct GameSound {
+    bool paused = false;
+};
+
 Track& track() {
     return service<Track>();
 }
@@ -72,12 +76,18 @@ void setIsBGMusicMute(bool mute) {
 }
 
 void pauseGameSound() {
+    service<GameSound>().paused = true;
     service<Audio>().setAllVolume(0);
 }
 
 void resumeGameSound() {
+    service<GameSound>().paused = false;
     applyVolume();
     if (!getIsEffectMute()) service<Audio>().setAllVolume(1, track().id);
+}
+
+bool isGameSoundPaused() {
+    return service<GameSound>().paused;
 }
 
 void pauseSound3x() {

@@ -61,6 +61,7 @@ void setIsEffectMute(bool mute);
 /// Silences everything without pausing it, and brings back what is not muted.
 void pauseGameSound();
 void resumeGameSound();
+bool isGameSoundPaused();
 /// Pauses and resumes everything, for the background.
 void pauseSound3x();
 void resumeSound();

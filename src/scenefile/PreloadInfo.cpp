@@ -1,9 +1,9 @@
 #include "scenefile/PreloadInfo.h"
 
+#include "bridge/Files.h"
 #include "bridge/Strings.h"
 #include "engine/core/Service.h"
 #include "engine/io/FileSystem.h"
-#include "engine/skeleton/Atlas.h"
 #include "framework/QFSkeletonDataCache.h"
 #include "scenefile/QFLayerJson1x.h"
 #include "scenefile/QFLayerJson2x.h"
@@ -45,9 +45,17 @@ void PreloadJsonResourceInfo::parseJson() {
 }
 
 void PreloadJsonResourceInfo::parseAtlasFile(const std::string& atlasFile) {
-    const auto atlas = Atlas::load(atlasFile);
-    if (!atlas) return;
-    for (const auto& page : atlas->getPages()) addImage(page->getPath());
+    // Only the pages matter here, so the regions are not read: a page's name is a line that follows an empty one. The
+    // first line follows none, and text that no line feed ends is not a line.
+    const std::string text = QFLayerJson::readJsonFileData(atlasFile);
+    const std::string folder = QFUtils::getFilePath(atlasFile);
+    bool afterEmptyLine = false;
+    for (size_t start = 0, end = 0; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string_view line(text.data() + start, end - start);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (afterEmptyLine && !line.empty()) addImage(folder + std::string(line));
+        afterEmptyLine = line.empty();
+    }
 }
 
 }  // namespace glim

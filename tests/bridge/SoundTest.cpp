@@ -118,5 +118,31 @@ TEST_F(SoundTest, AMusicFadeIsHeardWhileEffectsAreMuted) {
     EXPECT_EQ(getBackgroundMusicVolume(), 0.8f);
 }
 
+TEST_F(SoundTest, FadesStaySilentWhileTheGameSoundIsPaused) {
+    const int music = playBackgroundMusic("tune.wav", 0.2f);
+    const int effect = playEffect("pop", true, 0.2f);
+    pauseGameSound();
+    setEffectVolumeFadeTo(music, 1, 0.8f);
+    setEffectVolumeFadeTo(effect, 1, 0.8f);
+    EXPECT_FALSE(waitUntil([&] { return heard(music) + heard(effect) > 0; }, 0.5));
+
+    // Back from the pause, the track is heard at its remembered volume until the fade's next step.
+    resumeGameSound();
+    EXPECT_EQ(heard(music), 0.2f);
+    wait(0.1);
+    EXPECT_NEAR(heard(music), 0.56f, 0.03f);
+    EXPECT_NEAR(heard(effect), 0.56f, 0.03f);
+    wait(0.5);
+    EXPECT_EQ(std::pair(heard(music), heard(effect)), std::pair(0.8f, 0.8f));
+
+    // A fade that ends during the pause leaves its target to come back.
+    pauseGameSound();
+    setEffectVolumeFadeTo(music, 0.25f, 0.4f);
+    EXPECT_FALSE(waitUntil([&] { return heard(music) > 0; }, 1));
+    EXPECT_EQ(getBackgroundMusicVolume(), 0.4f);
+    resumeGameSound();
+    EXPECT_EQ(heard(music), 0.4f);
+}
+
 }  // namespace
 }  // namespace glim

@@ -175,6 +175,12 @@ TEST_F(QFSprite3DTest, DebugLinesBehindTheModelAreHiddenByIt) {
     EXPECT_FALSE(isLineNear({0, 20}));
     EXPECT_FALSE(isLineNear({40, -20}));
     EXPECT_TRUE(looksLike(pixel(middle + Vec2(0, 20)), kRed));
+
+    // In front of the nearer card, the lines pass over the model whole.
+    cards->setCustomizeTouchAABB({{-100, -20, 25}, {100, 20, 25}});
+    step();
+    for (const Vec2 point : {Vec2(75, 20), Vec2(0, 20), Vec2(40, -20), Vec2(-40, -20)})
+        EXPECT_TRUE(isLineNear(point)) << point.x << ", " << point.y;
 }
 
 TEST(DrawNode3D, ItsRoomForLinesAtLeastDoublesAsItGrows) {

@@ -96,6 +96,25 @@ TEST_F(QFLayerJsonPreloadTest, AFirstGenerationFileGivesEitherItsSheetsOrItsPict
     EXPECT_THAT(picturesWith(""), ElementsAre("red.png"));
 }
 
+TEST_F(QFLayerJsonPreloadTest, AnAtlasNamesAPageOnEachLineThatFollowsAnEmptyOne) {
+    addPicture("x/A.png", 4, 4);
+    addPicture("x/B.png", 4, 4);
+    const auto pagesOf = [this](std::string_view atlas) {
+        addFile("x/pet.atlas", atlas);
+        service<TextureCache>().removeUnused();
+        preloader->asyncPreloadSkeleton("x/pet.json", "x/pet.atlas", this);
+        finish();
+        return cachedOf({"x/A.png", "x/B.png"});
+    };
+    const std::vector<std::pair<std::string_view, std::vector<std::string>>> cases{
+        {"\nA.png\nsize: 16,16\n\nB.png\n", {"x/A.png", "x/B.png"}},
+        {"\r\nA.png\r\n0 0 4 4 fur\r\n\r\nB.png\r\n", {"x/A.png", "x/B.png"}},
+        {"A.png\n\nB.png\n", {"x/B.png"}},
+        {"\nA.png\n\nB.png", {"x/A.png"}},
+    };
+    for (const auto& [atlas, pages] : cases) EXPECT_EQ(pagesOf(atlas), pages) << testing::PrintToString(atlas);
+}
+
 TEST_F(QFLayerJsonPreloadTest, ANestedLayoutIsARequestOfItsOwnUnlessItIsItsOwnAncestor) {
     addLayout("outer.json", R"({"ctype": "ProjectNodeObjectData", "FileData": {"Path": "inner.json"}})");
     addLayout("inner.json", R"({"ctype": "ProjectNodeObjectData", "FileData": {"Path": "outer.json"}})");
