@@ -247,21 +247,22 @@ TEST_F(PhotoStore, AChangeThatCanNeitherLandNorGoBackIsSettledByTheNextLook) {
             {"both landed and only pictures are written", picture,
              [](const std::string& path) { return path.ends_with(".jpg"); }}};
         for (const auto& [fault, landing, gate] : faults) {
-            for (const bool relaunch : {true, false}) {
+            for (const std::string then : {"a relaunch", "a new photo", "a look at the photos"}) {
                 bool landed = false;
                 service<FileSystem>().setWriteGate([&](const std::string& path) {
                     if (!landed) return (landed = path == landing), true;
                     return gate(path);
                 });
-                const std::string when =
-                    fmt::format("after {} failed: {}; then {}", name, fault, relaunch ? "a relaunch" : "a new photo");
+                const std::string when = fmt::format("after {} failed: {}; then {}", name, fault, then);
                 EXPECT_FALSE(change()) << when;
                 ASSERT_TRUE(landed) << when;
                 service<FileSystem>().setWriteGate({});
-                if (relaunch) {
+                if (then == "a relaunch") {
                     restart();
-                } else {
+                } else if (then == "a new photo") {
                     EXPECT_TRUE(takePhoto()) << when;
+                } else {
+                    getPhotos(false);
                 }
                 expectPairs(when);
                 putBack(before);

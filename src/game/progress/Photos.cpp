@@ -120,6 +120,11 @@ bool putBack(const std::array<std::string, 2>& staged, const std::array<std::str
     return isBack;
 }
 
+/// Whether this run has looked for a change that a kill cut short, or that could neither land nor go back.
+struct PendingChangeCheck {
+    bool done = false;
+};
+
 /// Gives the staged photo its name, and only then stores the lists. After a failure it puts back what was there; what
 /// cannot go back keeps the note and the staged files, and is settled by the next look, as after a kill.
 bool commitStaged(const std::string& name, const Names& recent, const Names& album) {
@@ -151,6 +156,7 @@ bool commitStaged(const std::string& name, const Names& recent, const Names& alb
     }
     if (!putBack(from, to, oldBytes, renamed)) {
         logLine("DataManager", fmt::format("commitStaged: {} is left for a later try", name));
+        service<PendingChangeCheck>().done = false;
         return false;
     }
     files().remove(pendingNotePath());
@@ -161,11 +167,6 @@ bool commitStaged(const std::string& name, const Names& recent, const Names& alb
 void dropStaged() {
     if (!files().exists(pendingNotePath())) deleteFilesOf(kStaged);
 }
-
-/// Whether this run has looked for a change that a kill cut short.
-struct PendingChangeCheck {
-    bool done = false;
-};
 
 /// Finishes a change of photos that a kill cut short, or completes its undoing. False while the change is still
 /// pending: a file that could not take its name keeps the note and the staged files for a later try, and until then
