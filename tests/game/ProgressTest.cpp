@@ -225,6 +225,53 @@ TEST_F(PhotoStore, AChangeThatALaunchCannotSettleWaitsWholeForTheNext) {
     }
 }
 
+TEST_F(PhotoStore, AChangeThatCanNeitherLandNorGoBackIsSettledByTheNextLook) {
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(takePhoto());
+    ASSERT_TRUE(setAlterAsAlbum("alter_2.jpg", 1));
+    ASSERT_TRUE(takePhoto());
+    // Each replaces the files of a listed photo.
+    const std::vector<std::pair<std::string, std::function<bool()>>> changes{
+        {"alter_1.jpg", [this] { return takePhoto(); }},
+        {"album_1.jpg", [] { return setAlterAsAlbum("alter_3.jpg", 1); }}};
+    const Disk before = disk();
+    for (const auto& [name, change] : changes) {
+        const std::string picture = getPhotoPath(name);
+        const std::string icon = getPhotoIconPath(name);
+        using Gate = std::function<bool(const std::string&)>;
+        // Once a new file has taken the photo's name, the writes that the gate refuses leave the change unable to go
+        // on, and the old icon unable to go back.
+        const std::vector<std::tuple<const char*, std::string, Gate>> faults{
+            {"the icon landed and nothing more is written", icon, [](const std::string&) { return false; }},
+            {"the icon landed and nothing more is written under the photo's names", icon,
+             [&](const std::string& path) { return path != picture && path != icon; }},
+            {"both landed and only pictures are written", picture,
+             [](const std::string& path) { return path.ends_with(".jpg"); }}};
+        for (const auto& [fault, landing, gate] : faults) {
+            for (const std::string then : {"a relaunch", "a new photo", "a look at the photos"}) {
+                bool landed = false;
+                service<FileSystem>().setWriteGate([&](const std::string& path) {
+                    if (!landed) return (landed = path == landing), true;
+                    return gate(path);
+                });
+                const std::string when = fmt::format("after {} failed: {}; then {}", name, fault, then);
+                EXPECT_FALSE(change()) << when;
+                ASSERT_TRUE(landed) << when;
+                service<FileSystem>().setWriteGate({});
+                if (then == "a relaunch") {
+                    restart();
+                } else if (then == "a new photo") {
+                    EXPECT_TRUE(takePhoto()) << when;
+                } else {
+                    getPhotos(false);
+                }
+                expectPairs(when);
+                putBack(before);
+                restart();
+            }
+        }
+    }
+}
+
 TEST_F(PhotoStore, TakesNoStoredNameForAPath) {
     service<Settings>().set("alter", "../secret.jpg#alter_2.jpg#alter_9.jpg");
     service<Settings>().set("album", "/etc/passwd#0#album_3.jpg#0#x");

@@ -100,18 +100,33 @@ Names listOf(const ValueMap& note, const char* key) {
 }
 
 /// The renamed files go back to what they were. Their old bytes wait under the staged names first, where a launch after
-/// a kill tells them from the new ones by the note's hashes, and both are back before the note goes.
-void putBack(const std::array<std::string, 2>& staged, const std::array<std::string, 2>& to,
+/// a kill tells them from the new ones by the note's hashes, and both are back before the note goes. False when a file
+/// could not go back: the note must stay then. No file goes back before every old one waits, so that until then each
+/// new file is still at hand, and the change can go on.
+bool putBack(const std::array<std::string, 2>& staged, const std::array<std::string, 2>& to,
              const std::array<std::optional<std::string>, 2>& oldBytes, std::size_t renamed) {
     for (std::size_t i = 0; i < renamed; ++i) {
-        if (oldBytes[i]) files().write(staged[i], *oldBytes[i]);
+        if (oldBytes[i] && !files().write(staged[i], *oldBytes[i])) return false;
     }
+    bool isBack = true;
     for (std::size_t i = 0; i < renamed; ++i) {
-        if (oldBytes[i] && files().rename(staged[i], to[i])) service<TextureCache>().remove(to[i]);
+        if (!oldBytes[i]) continue;
+        if (files().rename(staged[i], to[i])) {
+            service<TextureCache>().remove(to[i]);
+        } else {
+            isBack = false;
+        }
     }
+    return isBack;
 }
 
-/// Gives the staged photo its name, and only then stores the lists. After a failure it puts back what was there.
+/// Whether this run has looked for a change that a kill cut short, or that could neither land nor go back.
+struct PendingChangeCheck {
+    bool done = false;
+};
+
+/// Gives the staged photo its name, and only then stores the lists. After a failure it puts back what was there; what
+/// cannot go back keeps the note and the staged files, and is settled by the next look, as after a kill.
 bool commitStaged(const std::string& name, const Names& recent, const Names& album) {
     const Names oldRecent = getPhotos(false);
     const Names oldAlbum = getPhotos(true);
@@ -139,15 +154,19 @@ bool commitStaged(const std::string& name, const Names& recent, const Names& alb
         }
         saveLists(oldRecent, oldAlbum);
     }
-    putBack(from, to, oldBytes, renamed);
+    if (!putBack(from, to, oldBytes, renamed)) {
+        logLine("DataManager", fmt::format("commitStaged: {} is left for a later try", name));
+        service<PendingChangeCheck>().done = false;
+        return false;
+    }
     files().remove(pendingNotePath());
     return false;
 }
 
-/// Whether this run has looked for a change that a kill cut short.
-struct PendingChangeCheck {
-    bool done = false;
-};
+/// The staged files, unless a change that is still pending needs them.
+void dropStaged() {
+    if (!files().exists(pendingNotePath())) deleteFilesOf(kStaged);
+}
 
 /// Finishes a change of photos that a kill cut short, or completes its undoing. False while the change is still
 /// pending: a file that could not take its name keeps the note and the staged files for a later try, and until then
@@ -235,7 +254,7 @@ bool savePhotoToAlter(const RenderTexture* icon) {
 
     const bool saved = QFUtils::saveLastScreenShot(getPhotoPath(kStaged), true, false) &&
                        icon->saveToFile(getPhotoIconPath(kStaged)) && commitStaged(name, recent, getPhotos(true));
-    deleteFilesOf(kStaged);
+    dropStaged();
     return saved;
 }
 
@@ -264,7 +283,7 @@ bool setAlterAsAlbum(const std::string& alterName, int slot) {
     const auto staged = filesOf(kStaged);
     const bool moved =
         files().copy(from[0], staged[0]) && files().copy(from[1], staged[1]) && commitStaged(albumName, recent, album);
-    deleteFilesOf(kStaged);
+    dropStaged();
     if (moved && std::ranges::count(album, alterName) == 0) deleteFilesOf(alterName);
     return moved;
 }

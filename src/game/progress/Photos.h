@@ -10,8 +10,9 @@ class RenderTexture;
 /// The player's photos: up to five recent ones ("alter"), and five slots in the album.
 ///
 /// A photo is two files in the writable folder. Whatever fails, and whenever the process dies, no list names a photo
-/// whose files are not there, and a listed photo's picture and icon are of one photo: a change that a kill cut short is
-/// finished, or its undoing completed, the first time a run asks for the photos.
+/// whose files are not there, and a listed photo's picture and icon are of one photo: a change that a kill cut short,
+/// or that failed and could not be undone, is finished, or its undoing completed, the first time a run asks for the
+/// photos (and again before the next change).
 namespace DataManager {
 
 inline constexpr int kPhotoSlots = 5;
