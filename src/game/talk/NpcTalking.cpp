@@ -51,7 +51,7 @@ const char* groupOf(GameNumber game) {
 
 std::string NpcTalking::randomInitConfigKey(GameNumber game) {
     int& last = service<TalkHistory>().lastConversation[groupOf(game)];
-    if (last == 0) last = QFUtils::randomInt(kConversations) + 1;
+    if (last == 0) last = QFUtils::randomInt(1000) % kConversations + 1;
     last = last % kConversations + 1;
     return fmt::format("{}_{}", groupOf(game), last);
 }
