@@ -9,6 +9,7 @@
 #include "game/photo/SavePhotoLayer.h"
 #include "game/play/PlayScene.h"
 #include "game/play/Tool.h"
+#include "game/play/TouchListenerLayer.h"
 #include "game/progress/Photos.h"
 #include "game/talk/NpcTalking.h"
 #include "support/Child.h"
@@ -112,6 +113,22 @@ TEST(SceneBaseAlone, GoingHomeEndsTheTalkAndNeverStartsTheGame) {
     child.recorder().take();
     child.awaitScene(GameNumber::P012Main);
     EXPECT_THAT(child.recorder().sounds(), testing::Each(testing::Not(testing::HasSubstr("P008"))));
+}
+
+TEST(SceneBaseAlone, TapsDuringTheSkipsFadeReachTheScene) {
+    Child child;
+    child.enter(kBare);
+    int taps = 0;
+    Player::findKind<BareScene>()->addChild(createTouchListener([&taps] { ++taps; }));
+
+    child.tap("ui/skip.png");
+    const Vec2 middle = visibleRect().center();
+    for (const double later : {0.0, 0.3}) {
+        child.wait(later);
+        ASSERT_TRUE(Player::findKind<NpcTalking>()) << "still fading " << later << " s after the skip";
+        child.tap(middle);
+    }
+    EXPECT_EQ(taps, 2);
 }
 
 TEST(SceneBaseAlone, ATalkEndsEvenIfASpeakerCannotMoveItsMouth) {

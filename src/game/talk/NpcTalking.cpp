@@ -223,8 +223,6 @@ void NpcTalking::handOverToSecond() {
 
 bool NpcTalking::silence() {
     if (std::exchange(m_ended, true)) return false;
-    // Only the buttons: the layer itself goes on keeping fingers from a game that has not begun.
-    for (QFButton* button : m_buttons) button->setEnabled(false, true);
     for (const Speaker* speaker : {&m_first, &m_second}) {
         speaker->model->m_skeleton->stopAllActions();
         stopSound(speaker->sound);
@@ -235,13 +233,15 @@ bool NpcTalking::silence() {
 void NpcTalking::skipTalking(Node* button, QFTouchEvent* event) {
     if (!silence()) return;
     if (button && event) playSound("Common:button");
+    // Fingers go through to the scene while the talk fades away.
+    setEnabled(false, true);
     for (QFButton* each : m_buttons) runFadeAction(each, 0);
-    setInvisibleTouchAble(true);
     runAction(sequence(fadeOut(0.1), hide(), after(0.5, m_done), removeSelf()));
 }
 
 void NpcTalking::backToMainScene(Node* /*button*/, QFTouchEvent* /*event*/) {
     if (!silence()) return;
+    for (QFButton* button : m_buttons) button->setEnabled(false, true);
     playSound("Common:button");
     Loading::gotoScene(GameNumber::P012Main);
 }
