@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/Common.h"
 #include "bridge/JavaProtocol.h"
 #include "config/AnimeTemplate.h"
 #include "engine/io/FileSystem.h"
@@ -113,6 +114,27 @@ TEST(SceneBaseAlone, GoingHomeEndsTheTalkAndNeverStartsTheGame) {
     child.recorder().take();
     child.awaitScene(GameNumber::P012Main);
     EXPECT_THAT(child.recorder().sounds(), testing::Each(testing::Not(testing::HasSubstr("P008"))));
+}
+
+TEST(SceneBaseAlone, GoingHomeLeavesTheLineToTheCurtain) {
+    Child child;
+    child.enter(kBare);
+    std::string voice;
+    child.await("a speaker's line", [&voice] {
+        for (const auto& [key, talk] : ConfigDataTemplate<AnimeTemplate>::all()) {
+            for (const std::string& id : {talk.heroineSound, talk.guestSound}) {
+                if (Common::sound().isPlaying(id)) voice = id;
+            }
+        }
+        return !voice.empty();
+    });
+    const auto& home = Child::nodeAs<QFButton>("button/home.png");
+    child.tap("button/home.png");
+    EXPECT_TRUE(Common::sound().isPlaying(voice));
+    EXPECT_TRUE(Common::sound().isPlaying("Common:button"));
+    EXPECT_FALSE(home.isEnabled());
+    EXPECT_FALSE(Player::findKind<NpcTalking>()->isEnabled());
+    child.awaitScene(GameNumber::P012Main);
 }
 
 TEST(SceneBaseAlone, TapsDuringTheSkipsFadeReachTheScene) {
