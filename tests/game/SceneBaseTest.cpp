@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/Common.h"
 #include "bridge/JavaProtocol.h"
 #include "config/AnimeTemplate.h"
 #include "engine/io/FileSystem.h"
@@ -9,6 +10,7 @@
 #include "game/photo/SavePhotoLayer.h"
 #include "game/play/PlayScene.h"
 #include "game/play/Tool.h"
+#include "game/play/TouchListenerLayer.h"
 #include "game/progress/Photos.h"
 #include "game/talk/NpcTalking.h"
 #include "support/Child.h"
@@ -112,6 +114,43 @@ TEST(SceneBaseAlone, GoingHomeEndsTheTalkAndNeverStartsTheGame) {
     child.recorder().take();
     child.awaitScene(GameNumber::P012Main);
     EXPECT_THAT(child.recorder().sounds(), testing::Each(testing::Not(testing::HasSubstr("P008"))));
+}
+
+TEST(SceneBaseAlone, GoingHomeLeavesTheLineToTheCurtain) {
+    Child child;
+    child.enter(kBare);
+    std::string voice;
+    child.await("a speaker's line", [&voice] {
+        for (const auto& [key, talk] : ConfigDataTemplate<AnimeTemplate>::all()) {
+            for (const std::string& id : {talk.heroineSound, talk.guestSound}) {
+                if (Common::sound().isPlaying(id)) voice = id;
+            }
+        }
+        return !voice.empty();
+    });
+    const auto& home = Child::nodeAs<QFButton>("button/home.png");
+    child.tap("button/home.png");
+    EXPECT_TRUE(Common::sound().isPlaying(voice));
+    EXPECT_TRUE(Common::sound().isPlaying("Common:button"));
+    EXPECT_FALSE(home.isEnabled());
+    EXPECT_FALSE(Player::findKind<NpcTalking>()->isEnabled());
+    child.awaitScene(GameNumber::P012Main);
+}
+
+TEST(SceneBaseAlone, TapsDuringTheSkipsFadeReachTheScene) {
+    Child child;
+    child.enter(kBare);
+    int taps = 0;
+    Player::findKind<BareScene>()->addChild(createTouchListener([&taps] { ++taps; }));
+
+    child.tap("ui/skip.png");
+    const Vec2 middle = visibleRect().center();
+    for (const double later : {0.0, 0.3}) {
+        child.wait(later);
+        ASSERT_TRUE(Player::findKind<NpcTalking>()) << "still fading " << later << " s after the skip";
+        child.tap(middle);
+    }
+    EXPECT_EQ(taps, 2);
 }
 
 TEST(SceneBaseAlone, ATalkEndsEvenIfASpeakerCannotMoveItsMouth) {

@@ -51,7 +51,7 @@ const char* groupOf(GameNumber game) {
 
 std::string NpcTalking::randomInitConfigKey(GameNumber game) {
     int& last = service<TalkHistory>().lastConversation[groupOf(game)];
-    if (last == 0) last = QFUtils::randomInt(kConversations) + 1;
+    if (last == 0) last = QFUtils::randomInt(1000) % kConversations + 1;
     last = last % kConversations + 1;
     return fmt::format("{}_{}", groupOf(game), last);
 }
@@ -221,27 +221,27 @@ void NpcTalking::handOverToSecond() {
     }));
 }
 
-bool NpcTalking::silence() {
-    if (std::exchange(m_ended, true)) return false;
-    // Only the buttons: the layer itself goes on keeping fingers from a game that has not begun.
-    for (QFButton* button : m_buttons) button->setEnabled(false, true);
+void NpcTalking::silence() {
     for (const Speaker* speaker : {&m_first, &m_second}) {
         speaker->model->m_skeleton->stopAllActions();
         stopSound(speaker->sound);
     }
-    return true;
 }
 
 void NpcTalking::skipTalking(Node* button, QFTouchEvent* event) {
-    if (!silence()) return;
+    if (std::exchange(m_ended, true)) return;
     if (button && event) playSound("Common:button");
+    // Fingers go through to the scene while the talk fades away.
+    setEnabled(false, true);
     for (QFButton* each : m_buttons) runFadeAction(each, 0);
-    setInvisibleTouchAble(true);
+    silence();
     runAction(sequence(fadeOut(0.1), hide(), after(0.5, m_done), removeSelf()));
 }
 
 void NpcTalking::backToMainScene(Node* /*button*/, QFTouchEvent* /*event*/) {
-    if (!silence()) return;
+    if (std::exchange(m_ended, true)) return;
+    // The line goes on under the curtain, which ends every sound of the scene it takes away.
+    setEnabled(false, true);
     playSound("Common:button");
     Loading::gotoScene(GameNumber::P012Main);
 }

@@ -55,8 +55,8 @@ private:
     void startSpeak(const Speaker& speaker, float delay);
     void speak(const Speaker& speaker);
     void handOverToSecond();
-    /// False when the talk had ended already.
-    bool silence();
+    /// Stops both speakers and their voices.
+    void silence();
     void skipTalking(Node* button, QFTouchEvent* event);
     void backToMainScene(Node* button, QFTouchEvent* event);
 
