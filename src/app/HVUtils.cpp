@@ -92,7 +92,9 @@ void playVoice(const std::string& id, float wait, float minInterval) {
 ParticleSystem* playParticle(const std::string& file, Node* parent, bool playSound) {
     if (file.empty() || !parent) return nullptr;
     if (playSound && file.ends_with("character.plist")) Common::sound().play("Common:040");
-    return QFUtils::playParticle(file, parent, kParticleZ, /*autoRemove=*/true, /*centerInParent=*/true);
+    // Not the middle of what the children cover: on a scene those reach far beyond the screen, hidden ones too.
+    return QFUtils::playParticle(file, parent, kParticleZ, /*autoRemove=*/true, /*centerInParent=*/false,
+                                 parent->getContentSize().center());
 }
 
 void changeScene(Callback onCovered, Callback onDone, float wait) {

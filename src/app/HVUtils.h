@@ -31,7 +31,8 @@ Action* delayExecuteWithNode(Node* node, float delay, Callback callback);
 /// Plays a voice to its end, unless the last one is still speaking or, with a `minInterval`, was asked for too
 /// recently.
 void playVoice(const std::string& id, float delay = 0, float minInterval = 0);
-/// Adds an effect in the middle of the parent, at z 200, that removes itself when it has finished.
+/// Adds an effect at half the parent's content size, at z 200, that removes itself when it has finished; what the
+/// parent's children cover does not count.
 /// Only "character.plist" has a sound.
 ParticleSystem* playParticle(const std::string& file, Node* parent, bool playSound = false);
 /// Hides a change behind a white cover: `onCovered` runs 0.5 s after the delay, and `onDone` 1 s after that.

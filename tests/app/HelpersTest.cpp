@@ -5,6 +5,8 @@
 #include "app/ParabolaMove.h"
 #include "engine/actions/Actions.h"
 #include "engine/io/FileSystem.h"
+#include "engine/particles/ParticleSystem.h"
+#include "framework/QFLayer.h"
 #include "list/QFVScrollLayer.h"
 
 namespace glim {
@@ -219,6 +221,30 @@ TEST_F(Utilities, ANodeChangesParentWithoutAJumpAndKeepsItsActions) {
     EXPECT_TRUE(isNear(node->convertToWorldSpace({30, 40}), corner));
     wait(0.3);
     EXPECT_TRUE(called);
+}
+
+TEST_F(Utilities, AnEffectPlaysAtHalfItsParentsSizeHoweverFarItsChildrenReach) {
+    const std::string picture = addPicture("square.png", 100, 100);
+    QFLayer* box = onStage(QFLayer::create());
+    box->setContentSize({200, 100});
+    box->setPosition(kHome);
+    QFSprite* beyond = QFSprite::create(picture);
+    beyond->setPosition({500, 300});
+    box->addChild(beyond);
+    // A scene is a layer of the screen's size, and it keeps nodes waiting hidden beyond the screen's edge.
+    QFLayer* scene = onStage(QFLayer::create());
+    QFSprite* parked = QFSprite::create(picture);
+    parked->setPosition({2000, -200});
+    parked->setVisible(false);
+    scene->addChild(parked);
+
+    for (const auto& [parent, middle] : {std::pair<QFLayer*, Vec2>{box, {100, 50}}, {scene, {681.5f, 384}}}) {
+        const ParticleSystem* effect = playParticle("particles/complete.plist", parent);
+        ASSERT_TRUE(effect);
+        EXPECT_EQ(effect->getParent(), parent);
+        EXPECT_EQ(effect->getPosition(), middle);
+        EXPECT_EQ(effect->getLocalZOrder(), 200);
+    }
 }
 
 TEST_F(Utilities, TheWhiteCoverHidesTheChangeAndGoes) {

@@ -253,6 +253,15 @@ TEST(Bag, ASecondBagReplacesTheFirstInEverybodysHands) {
     EXPECT_LT(redOverBlue(*findModel("mirel")), 0);
 }
 
+TEST(Bag, TheFinishSparklesOnTheSceneLayoutInTheMiddleOfTheScreen) {
+    Child child;
+    child.enter(GameNumber::P002FlowerBag);
+    makeBag(child, 1);
+    const Node* sparkle = Child::findAll("particles/complete.plist").at(0);
+    EXPECT_EQ(sparkle->getParent(), Child::findKind<PlayScene>()->layout());
+    EXPECT_TRUE(isNear(sparkle->getWorldPosition(), visibleSize().center(), 1));
+}
+
 TEST(Bag, APictureThatCannotBeWrittenIsLoggedAndTheShowGoesOnWithoutTheOldOne) {
     Child child;
     ASSERT_TRUE(Image(670, 720).save(child.dataFolder() + "bag.png"));

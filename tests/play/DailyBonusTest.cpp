@@ -76,6 +76,25 @@ TEST(DailyBonus, ClosedBeforeTheGiftHasLandedItStaysDue) {
     }
 }
 
+class DailyBonusFarewell : public PlayTest {
+protected:
+    DailyBonusFarewell() : PlayTest(afterGifts(1).settings) {}
+};
+
+TEST_P(DailyBonusFarewell, SparklesInTheMiddleOfTheScreen) {
+    awaitCalendar(child);
+    child.key(Key::Back);
+    for (const char* file : {"particles/yonna.plist", "particles/bigdecoA.plist"}) {
+        const std::vector<Node*> sparkles = Child::findAll(file);
+        ASSERT_THAT(sparkles, testing::SizeIs(1)) << file;
+        EXPECT_TRUE(isNear(sparkles[0]->getWorldPosition(), visibleSize().center(), 1)) << file;
+    }
+    child.wait(0.3);
+    child.look("farewell");
+}
+
+PLAY_AT_EVERY_SIZE(DailyBonusFarewell);
+
 TEST(DailyBonus, AClockThatIsSetBackNeitherLocksTheMapNorChangesAnOpenGift) {
     PlayerOptions options = afterGifts(4);
     options.settings["gift_last_date"] = "20260130";

@@ -103,7 +103,7 @@ void P002::showStickerStep() {
 void P002::finishBag() {
     m_tipTouchLayer->stopAllActions();
     handOver().siFlowerStarNum = stars().getLitStars();
-    finishAndGoTo(GameNumber::P002_Show, kCheerSeconds);
+    finishAndGoTo(GameNumber::P002_Show, kCheerSeconds, nullptr, "particles/complete.plist", layout());
     m_stickers.getMenu().hide(true, true, 0);
     saveBagRender();
 }
