@@ -237,10 +237,8 @@ Node* ScrollBaseLayer::createDragoutNode(MenuItem* item) {
     Node* node = item->createNode();
     if (!node) return nullptr;
     node->setPosition(convertToNodeSpace(worldPointOf(item)));
-    QFBase* base = convertToQFBase(node);
-    base->saveCurrentProperties();
-    base->setSavedScaleX(item->getRow().scale);
-    base->setSavedScaleY(item->getRow().scale);
+    // Its home is the icon, as it is made, so that a copy sent back shrinks onto its icon.
+    convertToQFBase(node)->saveCurrentProperties();
     return node;
 }
 
