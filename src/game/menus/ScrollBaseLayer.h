@@ -71,8 +71,8 @@ public:
     /// The item's picture, skeleton or `Model`, without a parent. Its place and saved home are the item's centre, in
     /// the menu's space, at the scale it is made with. Null when it cannot be made.
     Node* createDragoutNode(MenuItem* item);
-    /// What the menu does at a drag out: it holds the list still, lets a drag node grow at the finger, and selects or
-    /// hides the item. Gives the node; null, with nothing changed, when it cannot be made.
+    /// What the menu does at a drag out, but for its sound: it holds the list still, lets a drag node grow at the
+    /// finger, and selects or hides the item. Gives the node; null, with nothing changed, when it cannot be made.
     Node* beginDragOut(MenuItem* item, const QFTouchEvent* event);
     /// The tag of that growing.
     static constexpr int kGrowTag = 3212;
