@@ -171,6 +171,31 @@ TEST_F(Menus, AGuestWhoIsDraggedOutStaysAwayUntilSheIsPutBackBetweenHerNeighbour
     EXPECT_FALSE(menu.getItemList()->isScrollPaused());
 }
 
+TEST_F(Menus, ACopyGrowsAtTheFingerWithASoundAndWhenSentBackShrinksOntoItsIcon) {
+    for (const char* category : {"dress", "p002_bigdeco", "p003_style"}) {
+        SCOPED_TRACE(category);
+        ScrollLayer& menu = open(category);
+        const Ref<MenuItem> item = menu.getItem(2);
+        recorder().take();
+        pullOut(2);
+        wait(0.3);
+        const Ref<Node> copy = item->getDragNode();
+        ASSERT_TRUE(copy);
+        EXPECT_NEAR(copy->getScale(), item->getRow().scale, 0.01f);
+        EXPECT_THAT(recorder().sounds(), testing::Contains(testing::HasSubstr("Common_010")));
+
+        up();
+        menu.sendBack(item);
+        ASSERT_TRUE(waitUntil([&] { return !copy->getParent(); }));
+        // Where it vanished, as the menu showed it.
+        const Rect home = menu.getNodeToWorldTransform().apply(copy->getBoundingBox());
+        const Rect icon = item->getWorldBoundingBox();
+        EXPECT_NEAR(home.width, icon.width, 0.5f);
+        EXPECT_TRUE(isNear(home.center(), icon.center(), 0.5f));
+        menu.removeFromParent();
+    }
+}
+
 TEST_F(Menus, StaysUsableWhenTheDraggedThingCannotBeMade) {
     addPicture("game/03_minigame/p003/starsIcon/001.png", 100, 100);
     addFile("game/03_minigame/p003/starsPen/001.png", "no picture");

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Image.h"
 #include "engine/scene/Director.h"
+#include "game/menus/MenuItem.h"
 #include "game/model/Model.h"
 #include "game/progress/HandOver.h"
 #include "game/show/StageColumns.h"
@@ -60,6 +61,22 @@ TEST(Show, AGuestComesAndGoesByTapsAndIsNeverThereTwice) {
     EXPECT_EQ(Child::nodes([](Node& node) { return dynamic_cast<Model*>(&node) != nullptr; }).size(), 2u);
     tapItem(child, 1);
     EXPECT_FALSE(findModel("fguest_a"));
+}
+
+TEST(Show, AGuestIsPulledOutOfEitherMenuWithoutASound) {
+    for (const GameNumber show : {GameNumber::P002_Show, GameNumber::P003WingsShow}) {
+        SCOPED_TRACE(static_cast<int>(show));
+        Child child;
+        child.enter(show);
+        awaitShow(child);
+        const Ref<MenuItem> item = &scrollToItem(child, 2);
+        child.recorder().take();
+        carryItem(child, 2, {0.6f * visibleSize().width, 300});
+        child.wait(0.3);
+        EXPECT_TRUE(dynamic_cast<Model*>(item->getDragNode()));
+        EXPECT_THAT(child.recorder().sounds(), testing::Not(testing::Contains(testing::HasSubstr("Common_010"))));
+        child.up();
+    }
 }
 
 TEST(Show, BagsAreShownOffUnaskedAndAtATapAndNobodyCanBeDraggedAway) {

@@ -223,8 +223,12 @@ void ScrollBaseLayer::itemWillMoveTo(MenuItem* item, QFTouchEvent* event) {
 
     if (Node* node = item->getDragNode()) {
         node->setWorldPosition(node->getWorldPosition() + event->offsetFromLast);
-    } else if (isDragOut(event) && !beginDragOut(item, event)) {
-        item->cancelThisTouch();
+    } else if (isDragOut(event)) {
+        if (beginDragOut(item, event)) {
+            playSound("Common:005");
+        } else {
+            item->cancelThisTouch();
+        }
     }
 }
 
@@ -237,10 +241,8 @@ Node* ScrollBaseLayer::createDragoutNode(MenuItem* item) {
     Node* node = item->createNode();
     if (!node) return nullptr;
     node->setPosition(convertToNodeSpace(worldPointOf(item)));
-    QFBase* base = convertToQFBase(node);
-    base->saveCurrentProperties();
-    base->setSavedScaleX(item->getRow().scale);
-    base->setSavedScaleY(item->getRow().scale);
+    // Its home is the icon, as it is made, so that a copy sent back shrinks onto its icon.
+    convertToQFBase(node)->saveCurrentProperties();
     return node;
 }
 
@@ -258,7 +260,6 @@ Node* ScrollBaseLayer::beginDragOut(MenuItem* item, const QFTouchEvent* event) {
     node->setScale(0.01f);
     node->setOpacity(0);
     node->runAction(spawn(scaleTo(kGripSeconds, row.scale), fadeIn(kGripSeconds)), kGrowTag);
-    playSound("Common:005");
 
     if (item->getCategoryRow().removeOnDragOut) {
         removeScrollItem(item->getCategory(), item->getNumber(), true, false);

@@ -68,11 +68,11 @@ public:
     bool isDragOut(const QFTouchEvent* event) const;
     /// Stops the item list where it is, until the drag ends.
     void holdItemList();
-    /// The item's picture, skeleton or `Model`, without a parent. Its place and saved home are the item's, in the
-    /// menu's space, and its saved scale is the row's. Null when it cannot be made.
+    /// The item's picture, skeleton or `Model`, without a parent. Its place and saved home are the item's centre, in
+    /// the menu's space, at the scale it is made with. Null when it cannot be made.
     Node* createDragoutNode(MenuItem* item);
-    /// What the menu does at a drag out: it holds the list still, lets a drag node grow at the finger, and selects or
-    /// hides the item. Gives the node; null, with nothing changed, when it cannot be made.
+    /// What the menu does at a drag out, but for its sound: it holds the list still, lets a drag node grow at the
+    /// finger, and selects or hides the item. Gives the node; null, with nothing changed, when it cannot be made.
     Node* beginDragOut(MenuItem* item, const QFTouchEvent* event);
     /// The tag of that growing.
     static constexpr int kGrowTag = 3212;
