@@ -44,8 +44,9 @@ struct Fade {
     /// so the common factor is not laid on it.
     void apply(float volume) const { service<Audio>().setVolume(id, isSilencedMusic() ? 0 : volume, isMusic()); }
 
+    /// Only `apply` sets the track's sound, so that a silenced track is not heard at the target even for an instant.
     void finish() const {
-        if (isMusic()) setBackgroundMusicVolume(target);
+        if (isMusic()) rememberBackgroundMusicVolume(target);
         apply(target);
         if (stopAtEnd) isMusic() ? stopBackgroundMusic() : stopEffect(id);
         breakEffectVolumeFade(key);

@@ -59,6 +59,10 @@ void setBackgroundMusicVolume(float volume) {
     applyVolume();
 }
 
+void rememberBackgroundMusicVolume(float volume) {
+    track().volume = volume;
+}
+
 float getBackgroundMusicVolume() {
     return track().volume;
 }

@@ -15,6 +15,8 @@ void pauseBackgroundMusic();
 void resumeBackgroundMusic();
 /// The volume is remembered while the music is muted.
 void setBackgroundMusicVolume(float volume);
+/// Only remembers the volume: the track takes it when its volume is next applied.
+void rememberBackgroundMusicVolume(float volume);
 float getBackgroundMusicVolume();
 int getBackgroundMusicId();
 bool getIsBGMusicMute();
