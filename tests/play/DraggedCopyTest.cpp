@@ -19,6 +19,14 @@ struct Owner {
     Vec2 away;
 };
 
+/// The bag, made up to its decorations.
+void reachBagDecorations(Child& child) {
+    child.enter(GameNumber::P002FlowerBag);
+    pinFlowers(child);
+    sewSeam(child);
+    fixTapes(child);
+}
+
 const Owner kOwners[] = {
     {"Dresses",
      [](Child& child) {
@@ -26,20 +34,10 @@ const Owner kOwners[] = {
          chooseCategory(child, "dress");
      },
      {60, 100}},
-    {"BigDecorations",
-     [](Child& child) {
-         child.enter(GameNumber::P002FlowerBag);
-         pinFlowers(child);
-         sewSeam(child);
-         fixTapes(child);
-     },
-     {60, 100}},
+    {"BigDecorations", reachBagDecorations, {60, 100}},
     {"BagStickers",
      [](Child& child) {
-         child.enter(GameNumber::P002FlowerBag);
-         pinFlowers(child);
-         sewSeam(child);
-         fixTapes(child);
+         reachBagDecorations(child);
          chooseBigDecoration(child, 1);
          goOnToStickers(child);
      },
