@@ -205,8 +205,7 @@ TEST(SceneBaseAlone, AFailedSaveAnnouncesNothingAndSharingAttachesTheCapture) {
 
     service<FileSystem>().setWriteGate({});
     child.tap("show");
-    QFUtils::receiveAnswer(115, "Y", AnswerType::kOrdinary);
-    child.step(2);
+    child.agreeToContest();
     const Happening mail = child.recorder().actions().back();
     EXPECT_EQ(mail.action, JavaAction::kSendEmail);
     EXPECT_THAT(mail.text, EndsWith("|" + child.temporaryFolder() + "screenshot.jpg"));
@@ -231,8 +230,7 @@ TEST(SceneBaseAlone, APictureThatCannotBeWrittenIsNeitherSharedNorMailed) {
     child.tap("share");
     child.tap("email");
     child.tap("show");
-    QFUtils::receiveAnswer(115, "Y", AnswerType::kOrdinary);
-    child.step(2);
+    child.agreeToContest();
     EXPECT_FALSE(child.recorder().sentAction(JavaAction::kSharePhoto));
     EXPECT_FALSE(child.recorder().sentAction(JavaAction::kSendEmail));
     EXPECT_THAT(unsentRequests(child.recorder()), SizeIs(3));

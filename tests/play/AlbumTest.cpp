@@ -81,8 +81,7 @@ TEST(AlbumAlone, APhotoThatCannotBeCopiedForSharingIsNeitherSharedNorMailed) {
     child.recorder().take();
     child.tap("savealbum/share.png");
     child.tap("savealbum/show.png");
-    QFUtils::receiveAnswer(115, "Y", AnswerType::kOrdinary);
-    child.step(2);
+    child.agreeToContest();
     EXPECT_FALSE(child.recorder().sentAction(JavaAction::kSharePhoto));
     EXPECT_FALSE(child.recorder().sentAction(JavaAction::kSendEmail));
     EXPECT_THAT(child.recorder().logLines(), testing::Contains(testing::HasSubstr("nothing is sent")).Times(2));
@@ -135,8 +134,7 @@ TEST(AlbumAlone, WorksInAFolderNamedLikeAPictureAndIgnoresAnAnswerThatComesTooLa
     child.tap("album_5_icon.png");
     child.tap("savealbum/show.png");
     child.enter(GameNumber::P012Main);
-    QFUtils::receiveAnswer(115, "Y", AnswerType::kOrdinary);
-    child.step(2);
+    child.agreeToContest();
     EXPECT_FALSE(child.recorder().sentAction(JavaAction::kSendEmail));
     EXPECT_THAT(child.recorder().missing(), testing::IsEmpty());
 }

@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 
+#include "bridge/JavaHost.h"
+#include "bridge/JavaProtocol.h"
 #include "game/photo/SavePhotoLayer.h"
+#include "game/photo/Sharing.h"
 #include "game/progress/HandOver.h"
 #include "game/talk/NpcTalking.h"
 
@@ -96,6 +99,11 @@ void Child::enter(GameNumber number, void* data) {
 void Child::skipTalk() {
     tap("ui/skip.png");
     await("the talk to end", [] { return !findKind<NpcTalking>(); });
+}
+
+void Child::agreeToContest() {
+    QFUtils::receiveAnswer(Sharing::kContestQuestion, "Y", AnswerType::kOrdinary);
+    step(2);
 }
 
 void Child::takePhotoAndClose() {

@@ -49,6 +49,8 @@ public:
     void skipTalk();
     /// Takes a photo with the scene's camera button and closes the dialog again.
     void takePhotoAndClose();
+    /// Says yes to the question whether to enter the photo contest, and lets the answer arrive.
+    void agreeToContest();
     /// Waits for the star dialog and then for the map, and gives the stars that were awarded.
     int collectStars();
 
