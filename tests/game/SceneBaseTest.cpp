@@ -5,6 +5,7 @@
 #include "config/AnimeTemplate.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Settings.h"
+#include "engine/text/Label.h"
 #include "framework/QFButton.h"
 #include "game/photo/PhotoShape.h"
 #include "game/photo/SavePhotoLayer.h"
@@ -135,6 +136,46 @@ TEST(SceneBaseAlone, GoingHomeLeavesTheLineToTheCurtain) {
     EXPECT_FALSE(home.isEnabled());
     EXPECT_FALSE(Player::findKind<NpcTalking>()->isEnabled());
     child.awaitScene(GameNumber::P012Main);
+}
+
+TEST(SceneBaseAlone, GoingHomeBeforeTheSecondLineLeavesItUnsaid) {
+    // Once the first line ends, its text fades for 0.3 s, the second text comes 0.4 s later and its voice 0.5 s after.
+    for (const double afterFirstLine : {-0.05, 0.2, 0.5, 0.65, 0.8}) {
+        Child child;
+        child.enter(kBare);
+        const AnimeTemplate* talk = nullptr;
+        child.await("the first line", [&talk] {
+            for (const auto& [key, row] : ConfigDataTemplate<AnimeTemplate>::all()) {
+                const bool first = Common::sound().isPlaying(row.heroineFirst ? row.heroineSound : row.guestSound);
+                if (key.starts_with("P008_") && first) talk = &row;
+            }
+            return talk != nullptr;
+        });
+        const bool heroineFirst = talk->heroineFirst;
+        const std::string secondVoice = heroineFirst ? talk->guestSound : talk->heroineSound;
+        const std::string secondText = heroineFirst ? talk->guestText : talk->heroineText;
+
+        child.wait((heroineFirst ? talk->heroineDuration : talk->guestDuration) + afterFirstLine);
+        const auto showsSecondText = [&secondText] {
+            const auto labels = Player::findAll("talk_lbl");
+            return !labels.empty() && dynamic_cast<const Label&>(*labels.front()).getString() == secondText;
+        };
+        // Home ends the talk when the finger lifts, so what came before that may stay.
+        child.down(Child::middleOf("button/home.png"));
+        const bool textCame = showsSecondText();
+        ASSERT_FALSE(Common::sound().isPlaying(secondVoice));
+        child.up();
+        bool voiceComes = false;
+        bool textComes = false;
+        child.await("the map", [&] {
+            voiceComes = voiceComes || Common::sound().isPlaying(secondVoice);
+            textComes = textComes || (!textCame && showsSecondText());
+            return Player::scene() == GameNumber::P012Main && !Player::isLoading();
+        });
+        EXPECT_FALSE(voiceComes) << "home " << afterFirstLine << " s after the first line";
+        EXPECT_FALSE(textComes) << "home " << afterFirstLine << " s after the first line";
+        EXPECT_EQ(textCame, afterFirstLine > 0.4) << afterFirstLine;
+    }
 }
 
 TEST(SceneBaseAlone, TapsDuringTheSkipsFadeReachTheScene) {

@@ -197,6 +197,7 @@ void NpcTalking::startSpeak(const Speaker& speaker, float delaySeconds) {
 }
 
 void NpcTalking::speak(const Speaker& speaker) {
+    if (m_ended) return;
     QFSkeletonAnimation* skeleton = speaker.model->m_skeleton;
     const float mouthSeconds = skeleton->getAnimationDuration("aniTalk");
     const int loops = mouthSeconds > 0 ? std::max(static_cast<int>(speaker.seconds / mouthSeconds), 1) : 1;
@@ -211,9 +212,11 @@ void NpcTalking::speak(const Speaker& speaker) {
 }
 
 void NpcTalking::handOverToSecond() {
+    if (m_ended) return;
     runFadeAction(m_label, 0);
     setNameIsVisible(m_first, false, true);
     m_first.model->m_skeleton->runAction(after(0.4, [this] {
+        if (m_ended) return;
         resetTalk(m_second);
         runFadeAction(m_label, 255);
         setNameIsVisible(m_second, true, true);

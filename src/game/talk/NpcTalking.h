@@ -66,6 +66,7 @@ private:
     std::array<QFButton*, 2> m_buttons{};
     Speaker m_first;
     Speaker m_second;
+    /// Set when the talk ends by itself, by the skip or by home; every step that comes later then does nothing.
     bool m_ended = false;
 };
 
