@@ -98,7 +98,8 @@ bool NpcTalking::initModel(const AnimeTemplate& row) {
                .sound = row.heroineSound,
                .text = row.heroineText,
                .animation = row.heroineAnimation,
-               .seconds = row.heroineDuration};
+               .seconds = row.heroineDuration,
+               .isHeroine = true};
     m_second = {.model = Model::create(m_dialog->getSubNode("guest"), row.guest, false),
                 .namePlate = m_dialog->getSubSprite("nameguest"),
                 .sound = row.guestSound,
@@ -225,10 +226,11 @@ void NpcTalking::handOverToSecond() {
 }
 
 void NpcTalking::silence() {
-    for (const Speaker* speaker : {&m_first, &m_second}) {
-        speaker->model->m_skeleton->stopAllActions();
-        stopSound(speaker->sound);
-    }
+    for (const Speaker* speaker : {&m_first, &m_second}) speaker->model->m_skeleton->stopAllActions();
+    const Speaker& heroine = m_first.isHeroine ? m_first : m_second;
+    const Speaker& guest = m_first.isHeroine ? m_second : m_first;
+    stopSound(guest.sound);
+    stopSound(heroine.sound);
 }
 
 void NpcTalking::skipTalking(Node* button, QFTouchEvent* event) {

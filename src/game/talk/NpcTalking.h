@@ -38,6 +38,7 @@ private:
         std::string text;
         std::string animation;
         float seconds = 0;
+        bool isHeroine = false;
     };
 
     friend struct Factory;
@@ -55,7 +56,7 @@ private:
     void startSpeak(const Speaker& speaker, float delay);
     void speak(const Speaker& speaker);
     void handOverToSecond();
-    /// Stops both speakers and their voices.
+    /// Stops both speakers, then the guest's voice and the heroine's.
     void silence();
     void skipTalking(Node* button, QFTouchEvent* event);
     void backToMainScene(Node* button, QFTouchEvent* event);
