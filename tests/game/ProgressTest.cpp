@@ -198,6 +198,11 @@ TEST_F(PhotoStore, AChangeThatALaunchCannotSettleWaitsWholeForTheNext) {
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(takePhoto());
     const std::vector<std::function<bool()>> changes{[this] { return takePhoto(); },
                                                      [] { return setAlterAsAlbum("alter_2.jpg", 1); }};
+    // The next launch cannot settle the change; once writes work again, its lists are those of a clean settling.
+    const std::vector<std::pair<const char*, std::function<bool(const std::string&)>>> faults{
+        {"could not give a photo its names",
+         [](const std::string& path) { return !path.ends_with(".jpg") && !path.ends_with("_icon.png"); }},
+        {"could not store the settings", [](const std::string& path) { return !path.ends_with("/settings.plist"); }}};
     for (const auto& change : changes) {
         std::vector<Disk> killed;
         service<FileSystem>().setWriteGate([&](const std::string&) {
@@ -210,15 +215,24 @@ TEST_F(PhotoStore, AChangeThatALaunchCannotSettleWaitsWholeForTheNext) {
         for (std::size_t kill = 0; kill < killed.size(); ++kill) {
             putBack(killed[kill]);
             restart();
-            // The next launch cannot give a photo its names, and is asked for changes of its own all the same.
-            service<FileSystem>().setWriteGate(
-                [](const std::string& path) { return !path.ends_with(".jpg") && !path.ends_with("_icon.png"); });
-            getPhotos(false);
-            EXPECT_FALSE(takePhoto());
-            EXPECT_FALSE(setAlterAsAlbum("alter_4.jpg", 2));
-            service<FileSystem>().setWriteGate({});
-            restart();
-            expectPairs(fmt::format("after a kill before write {} and a launch that could not settle it", kill));
+            const std::pair settled{getPhotos(false), getPhotos(true)};
+            for (const auto& [fault, gate] : faults) {
+                for (const bool relaunch : {true, false}) {
+                    putBack(killed[kill]);
+                    restart();
+                    // The launch is asked for changes of its own all the same.
+                    service<FileSystem>().setWriteGate(gate);
+                    getPhotos(false);
+                    EXPECT_FALSE(takePhoto());
+                    EXPECT_FALSE(setAlterAsAlbum("alter_4.jpg", 2));
+                    service<FileSystem>().setWriteGate({});
+                    if (relaunch) restart();
+                    const std::string when = fmt::format("after a kill before write {} and a launch that {}, at the {}",
+                                                         kill, fault, relaunch ? "next launch" : "next look");
+                    EXPECT_EQ(std::pair(getPhotos(false), getPhotos(true)), settled) << when;
+                    expectPairs(when);
+                }
+            }
         }
         putBack(after);
         restart();

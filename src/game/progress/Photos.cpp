@@ -169,10 +169,12 @@ void dropStaged() {
 }
 
 /// Finishes a change of photos that a kill cut short, or completes its undoing. False while the change is still
-/// pending: a file that could not take its name keeps the note and the staged files for a later try, and until then
-/// no other change may use them.
+/// pending: a file that could not take its name, or lists that could not be stored, keep the note and the staged files
+/// for a later try, and until then no other change may use them.
 bool settlePendingChange() {
-    service<PendingChangeCheck>().done = true;
+    // Marked at once, since storing the lists looks at the photos again; a change that stays pending is unmarked.
+    PendingChangeCheck& check = service<PendingChangeCheck>();
+    check.done = true;
     const auto text = files().read(pendingNotePath());
     if (!text) return true;
     const std::optional<ValueMap> note = parsePlist(*text);
@@ -199,11 +201,11 @@ bool settlePendingChange() {
                 isSettled = false;
             }
         }
-        if (!isSettled) {
+        if (!isSettled || (goesOn && !saveLists(listOf(*note, kRecent), listOf(*note, kAlbum)))) {
             logLine("DataManager", fmt::format("settlePendingChange: {} is left for a later try", name));
+            check.done = false;
             return false;
         }
-        if (goesOn) saveLists(listOf(*note, kRecent), listOf(*note, kAlbum));
         logLine("DataManager", fmt::format("settlePendingChange: {} {}", name, goesOn ? "finished" : "undone"));
     } else {
         logLine("DataManager", "settlePendingChange: the note is damaged; the change is dropped");
