@@ -31,6 +31,8 @@ namespace {
 const PLoader kLoader = P011::registration();
 
 enum ZOrder { kSparklesZ = -1, kHintZ = 1, kHeldZ = 1000, kDialogZ = 1000 };
+/// The dialog's photo lies this much over its mask.
+constexpr int kPhotoOverMaskZ = 1;
 
 constexpr std::array<float, DataManager::kPhotoSlots> kFrameTilts{-25, 10, 38, 15, -15};
 constexpr float kHangRadius = 150;
@@ -224,7 +226,7 @@ void P011::showFrameDialog(int slot) {
     logLine("QFUtils", "share file:" + m_sharedFile);
 
     if (m_dialogPhoto) m_dialogPhoto->removeFromParent();
-    m_dialogPhoto = mountPhoto(*photo, *m_dialogMask);
+    m_dialogPhoto = mountPhoto(*photo, *m_dialogMask, kPhotoOverMaskZ);
     director().purgeCachedData();
     m_dialog->show(TQModalDialogAnimationType::EaseBack);
     playSound("Common:popup");

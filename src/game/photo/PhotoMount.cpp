@@ -30,7 +30,7 @@ RenderTexture* drawFitted(Texture& photo, Size size, Fit fit, Sprite* cutter) {
 
 }  // namespace
 
-RenderTexture* mountPhoto(Texture& photo, Sprite& mask) {
+RenderTexture* mountPhoto(Texture& photo, Sprite& mask, int zAboveMask) {
     Sprite* cutter = Sprite::createWithSpriteFrame(&mask.getSpriteFrame());
     if (!cutter) return nullptr;
     cutter->setBlendFunc(kBlendMask);
@@ -39,7 +39,7 @@ RenderTexture* mountPhoto(Texture& photo, Sprite& mask) {
 
     picture->setPosition(mask.getPosition());
     picture->setScale(mask.getScale());
-    mask.getParent()->addChild(picture, mask.getLocalZOrder());
+    mask.getParent()->addChild(picture, mask.getLocalZOrder() + zAboveMask);
     mask.setVisible(false);
     return picture;
 }
