@@ -51,11 +51,11 @@ void startFloating(Node* node, float lift) {
 }  // namespace
 
 void Valley::init(GameNumber focus) {
+    initScrollScene(focus);
     // In the order of the games, which is the order in which the icons draw their moments to start floating.
     std::array places = kPlaces;
     std::ranges::sort(places, {}, &Place::game);
     for (const Place& place : places) initSceneEntry(place);
-    initScrollScene(focus);
 }
 
 void Valley::initSceneEntry(const Place& place) {
@@ -79,8 +79,8 @@ void Valley::initScrollScene(GameNumber focus) {
     m_scene.addChild(m_strip, kStripZ);
 
     float offset = service<LastView>().offset;
-    if (const auto icon = m_icons.find(focus); icon != m_icons.end()) {
-        offset = visibleSize().center().x - positionIn(m_strip, icon->second.skeleton).x;
+    if (const auto* place = std::ranges::find(kPlaces, focus, &Place::game); place != kPlaces.end()) {
+        offset = visibleSize().center().x - positionIn(m_strip, m_scene.skeleton(place->name)).x;
     }
     m_strip->scrollWithOffset(offset, 0, false);
 }
