@@ -171,7 +171,7 @@ void P008::updateFlowerProgress() {
 }
 
 void P008::onFlowersComplete() {
-    finishAndGoTo(GameNumber::P008HitFlower02, kCheerSeconds);
+    finishAndGoTo(GameNumber::P008HitFlower02, kCheerSeconds, nullptr, "particles/complete.plist", layout());
     stars().lightStar(true, true);
     m_bowl.present();
 }

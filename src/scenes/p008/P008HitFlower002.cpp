@@ -151,7 +151,9 @@ void P008HitFlower002::fillPot(int level) {
 
 void P008HitFlower002::afterBurst() {
     if (m_flowers.empty()) {
-        runAction(after(kAdmireSeconds, [this] { finishAndGoTo(GameNumber::P008HitFlower03, kCheerSeconds); }));
+        runAction(after(kAdmireSeconds, [this] {
+            finishAndGoTo(GameNumber::P008HitFlower03, kCheerSeconds, nullptr, "particles/complete.plist", layout());
+        }));
         return;
     }
     flowerTip(kHintDelay);

@@ -127,7 +127,7 @@ void P008HitFlower003::wandSteps() {
 void P008HitFlower003::changeFlowerScene() {
     stars().lightStar(true, true);
     handOver().setEatScene(getStarGameNumber(), stars().getLitStars());
-    finishAndGoTo(GameNumber::P007FruitPie03, kCheerSeconds);
+    finishAndGoTo(GameNumber::P007FruitPie03, kCheerSeconds, nullptr, "particles/complete.plist", layout());
 }
 
 // Pouring

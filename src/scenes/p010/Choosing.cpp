@@ -83,7 +83,7 @@ void Choosing::changeButterflyScene(int mushroom) {
     scene.layout()->stopAllActionsByTag(kHintTag);
     HVTipHelper::stopFingerDragTip(scene.layout());
     scene.finishAndGoTo(GameNumber::P010Butterfly02, kCheerSeconds, MushroomChoice::toSceneData(mushroom),
-                        "particles/yellowstar.plist");
+                        "particles/yellowstar.plist", scene.layout());
 }
 
 }  // namespace glim

@@ -104,7 +104,7 @@ void P010Butterfly002::munch(Vec2 mouth) {
 void P010Butterfly002::changeButterflyScene() {
     logLine("P010", "isClear:1");
     unscheduleUpdate();
-    finishAndGoTo(GameNumber::P010Butterfly03, kCheerSeconds, m_sceneData);
+    finishAndGoTo(GameNumber::P010Butterfly03, kCheerSeconds, m_sceneData, "particles/complete.plist", layout());
 }
 
 }  // namespace glim
